@@ -1,0 +1,35 @@
+#include "game/game.h"
+
+#include "engine/scene/registry.h"
+
+namespace game {
+
+void addComponents([[maybe_unused]] engine::Registry& registry) {
+    // The order of these five matters: a command is chosen, then carried out by its jet before the pilot
+    // acts on it, and the mission controller sees what all of them left.
+    // OyuncuGozray
+
+    // F16
+
+    // Fpscontrolsc
+
+    // Ah64D
+
+    // Oyuncontrol
+
+    // Pilot and world
+
+    // Jets and cockpits
+
+    // Helicopter
+
+    // Missions
+
+    // Menus and settings
+
+    // Combat
+
+    // Loader, profile and ads
+}
+
+}  // namespace game
