@@ -1,6 +1,9 @@
 #include "game/game.h"
 
 #include "engine/scene/registry.h"
+#include "game/online/ad_holder.h"
+#include "game/online/package_store.h"
+#include "game/online/profile.h"
 
 namespace game {
 
@@ -30,6 +33,9 @@ void addComponents([[maybe_unused]] engine::Registry& registry) {
     // Combat
 
     // Loader, profile and ads
+    registry.add<Bundleformdisk>("Bundleformdisk");
+    registry.add<Userbilgiler>("Userbilgiler");
+    registry.add<myinterstitial>("myinterstitial");
 }
 
 }  // namespace game

@@ -1,0 +1,123 @@
+#include "engine/store/store.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/store/database.h"
+
+namespace engine {
+namespace {
+
+/// About two seconds of frames, so that a full disk does not slow every one of them.
+constexpr int kFlushesBetweenRetries = 120;
+
+/// Renames the file to a name that is not in use.
+void setAside(const std::string& path, const DatabaseError& damage) {
+    std::string aside;
+    std::error_code error;
+    for (int number = 1; aside.empty() || std::filesystem::exists(aside, error); ++number)
+        aside = fmt::format("{}.damaged-{}", path, number);
+    std::filesystem::rename(path, aside, error);
+    if (error)
+        throw FileError(fmt::format("{}, and it cannot be set aside: {}", damage.what(), error.message()));
+    std::filesystem::rename(path + "-journal", aside + "-journal", error);
+    log::warning(fmt::format("{}; it is kept as {} and the settings start afresh", damage.what(), aside));
+}
+
+}  // namespace
+
+Store::Store(const std::string& folder) {
+    const std::string path = folder + "/settings.db";
+    try {
+        try {
+            open(path);
+        } catch (const DatabaseError& error) {
+            if (!error.damaged) throw;
+            database_.reset();
+            setAside(path, error);
+            open(path);
+        }
+    } catch (const DatabaseError& error) {
+        throw FileError(error.what());
+    }
+}
+
+Store::~Store() {
+    flushesUntilRetry_ = 0;
+    flush();
+}
+
+void Store::open(const std::string& path) {
+    entries_.clear();
+    database_ = std::make_unique<Database>(path);
+    database_->run(
+        "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, whole INT, real REAL, text TEXT)");
+    if (database_->run("PRAGMA integrity_check(1)") != std::vector<Database::Row>{{"ok"}})
+        throw DatabaseError(path + ": the file is damaged", true);
+    for (Database::Row& row : database_->run("SELECT key, whole, real, text FROM settings")) {
+        try {
+            entries_[std::get<std::string>(row[0])] = {std::get<int>(row[1]),
+                                                       static_cast<float>(std::get<double>(row[2])),
+                                                       std::move(std::get<std::string>(row[3]))};
+        } catch (const std::bad_variant_access&) {
+            throw DatabaseError(path + ": a value is damaged", true);
+        }
+    }
+}
+
+const Store::Entry& Store::entry(std::string_view key) const {
+    const auto found = entries_.find(key);
+    return found == entries_.end() ? missing_ : found->second;
+}
+
+Store::Entry& Store::change(std::string_view key) {
+    return entries_[*changed_.emplace(key).first];
+}
+
+void Store::setInt(std::string_view key, int value) {
+    if (getInt(key) != value) change(key).whole = value;
+}
+
+void Store::setFloat(std::string_view key, float value) {
+    if (getFloat(key) != value) change(key).real = value;
+}
+
+void Store::setString(std::string_view key, std::string_view value) {
+    if (getString(key) != value) change(key).text = value;
+}
+
+void Store::wipe() {
+    entries_.clear();
+    changed_.clear();
+    wiped_ = true;
+}
+
+void Store::flush() {
+    if (changed_.empty() && !wiped_) return;
+    if (flushesUntilRetry_ > 0 && --flushesUntilRetry_ > 0) return;
+    try {
+        database_->transaction([this] { writeChanges(); });
+        changed_.clear();
+        wiped_ = false;
+        problem_.clear();
+    } catch (const DatabaseError& error) {
+        const std::string problem = fmt::format("Progress cannot be saved. {}", error.what());
+        if (problem != problem_) log::error(problem);
+        problem_ = problem;
+        flushesUntilRetry_ = kFlushesBetweenRetries;
+    }
+}
+
+void Store::writeChanges() {
+    if (wiped_) database_->run("DELETE FROM settings");
+    for (const std::string& key : changed_) {
+        const Entry& values = entry(key);
+        database_->run("REPLACE INTO settings VALUES (?, ?, ?, ?)",
+                       {key, values.whole, values.real, values.text});
+    }
+}
+
+}  // namespace engine
