@@ -1,0 +1,24 @@
+#include "game/aircraft/cockpit/hud_helpers.h"
+
+#include "engine/scene/fields.h"
+
+namespace game {
+
+void HudPusula::describe(Fields& fields) {
+    fields.add("AltiduteShaper", AltiduteShaper);
+    fields.add("Kuzey", Kuzey);
+    fields.add("PusulaCam", PusulaCam);
+    fields.add("PusulaDonMapCamCap", PusulaDonMapCamCap);
+}
+
+void HudPusula::lateFrame() {
+    AltiduteShaper->lookAt(Kuzey->position());
+    PusulaCam->setRotation(PusulaDonMapCamCap->rotation());
+}
+
+void Hudbvrsembol::lateFrame() {
+    Actucakbvrhudyon = find("HUDBVRrotasyon");
+    object().setRotation(Actucakbvrhudyon->rotation());
+}
+
+}  // namespace game

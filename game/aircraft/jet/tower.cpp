@@ -1,0 +1,27 @@
+#include "game/aircraft/jet/tower.h"
+
+#include "engine/scene/fields.h"
+
+namespace game {
+
+void Tower::describe(Fields& fields) {
+    fields.add("a", a);
+}
+
+std::optional<int> Tower::claim(int first, int last, Object& jet) {
+    const int direction = last >= first ? 1 : -1;
+    for (int slot = first; slot != last + direction; slot += direction) {
+        if (a[slot]) continue;
+        a[slot] = jet;
+        return slot;
+    }
+    return std::nullopt;
+}
+
+void Tower::release(int first, int last, const Object& jet) {
+    for (int slot = first; slot <= last; ++slot) {
+        if (a[slot] == &jet) a[slot] = nullptr;
+    }
+}
+
+}  // namespace game
