@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/image.h"
+#include "engine/scene/assets.h"
+
+namespace engine {
+
+/// A picture for materials and widgets; (0, 0) is its top left corner. In content it is the path of a PNG
+/// file, or "render:Name" for what the camera with that target draws.
+class Texture : public Asset, public std::enable_shared_from_this<Texture> {
+public:
+    static std::shared_ptr<Texture> load(Assets& assets, const std::string& path);
+    /// Only reads the header; the rest is decoded when first drawn. Throws ContentError naming `name`.
+    static std::shared_ptr<Texture> fromPng(std::string bytes, std::string name);
+    static std::shared_ptr<Texture> fromImage(Image image);
+    /// Something for a camera to draw into. Targets of one name show the same picture.
+    static std::shared_ptr<Texture> renderTarget(std::string name);
+
+    bool isRenderTarget() const { return renderTarget_; }
+    /// In pixels; 0 for a render target, whose size is its camera's choice.
+    int width() const { return image_.width; }
+    int height() const { return image_.height; }
+    /// Throws ContentError if the file turns out to be damaged.
+    Image decode() const;
+
+private:
+    /// Without pixels while `png_` holds them.
+    Image image_;
+    std::string png_;
+    bool renderTarget_ = false;
+};
+
+}  // namespace engine
