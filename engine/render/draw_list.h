@@ -9,26 +9,11 @@
 #include "engine/render/font.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
+#include "engine/ui/rect.h"
 
 namespace engine {
 
 class GlyphAtlas;
-
-/// y runs down from the top left corner.
-struct Rect {
-    float x = 0, y = 0, width = 0, height = 0;
-
-    Vec2 corner() const { return {x, y}; }
-    Vec2 size() const { return {width, height}; }
-    Vec2 center() const { return corner() + size() * 0.5f; }
-    bool contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
-    /// Larger by `margin` on every side.
-    Rect grown(float margin) const {
-        return {x - margin, y - margin, width + 2 * margin, height + 2 * margin};
-    }
-    Rect intersection(const Rect& other) const;
-    bool operator==(const Rect&) const = default;
-};
 
 struct TextStyle {
     TextFormat format;

@@ -16,9 +16,9 @@ constexpr std::array<std::string_view, 4> enumNames(Font) {
     return {"regular", "bold", "mono", "monoBold"};
 }
 
-enum class Align { Left, Center, Right };
+enum class TextAlign { Left, Center, Right };
 
-constexpr std::array<std::string_view, 3> enumNames(Align) {
+constexpr std::array<std::string_view, 3> enumNames(TextAlign) {
     return {"left", "center", "right"};
 }
 
@@ -32,7 +32,7 @@ struct TextFormat {
     Font font = Font::Regular;
     /// Height of the font's em square; every length of the layout is in the same unit.
     float size = 16;
-    Align align = Align::Left;
+    TextAlign align = TextAlign::Left;
     VerticalAlign verticalAlign = VerticalAlign::Top;
     /// Multiplies the distance between lines.
     float lineSpacing = 1;

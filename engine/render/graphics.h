@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/render/atmosphere.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/font.h"
-#include "engine/render/image.h"
 
 struct SDL_Window;
 
@@ -71,7 +71,7 @@ public:
     /// Throws GraphicsError, or ContentError for a faulty shader or texture.
     void drawFrame();
     /// Draws the frame and returns it.
-    Image screenshot();
+    Bitmap screenshot();
     /// For beforeDraw() handlers: draws one picture into the camera's target, enabled or not.
     void drawView(Camera& camera, const Viewpoint& viewpoint);
     DrawStats stats() const;

@@ -17,7 +17,7 @@ public:
     Font font = Font::Regular;
     Color color;
     /// Which point of the text lies at the object's origin.
-    Align align = Align::Center;
+    TextAlign align = TextAlign::Center;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     float lineSpacing = 1;
     /// Whether it turns to the camera, whatever the object's rotation.

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 #include "engine/scene/assets.h"
 
 namespace engine {
@@ -15,20 +15,20 @@ public:
     static std::shared_ptr<Texture> load(Assets& assets, const std::string& path);
     /// Only reads the header; the rest is decoded when first drawn. Throws ContentError naming `name`.
     static std::shared_ptr<Texture> fromPng(std::string bytes, std::string name);
-    static std::shared_ptr<Texture> fromImage(Image image);
+    static std::shared_ptr<Texture> fromBitmap(Bitmap bitmap);
     /// Something for a camera to draw into. Targets of one name show the same picture.
     static std::shared_ptr<Texture> renderTarget(std::string name);
 
     bool isRenderTarget() const { return renderTarget_; }
     /// In pixels; 0 for a render target, whose size is its camera's choice.
-    int width() const { return image_.width; }
-    int height() const { return image_.height; }
+    int width() const { return bitmap_.width; }
+    int height() const { return bitmap_.height; }
     /// Throws ContentError if the file turns out to be damaged.
-    Image decode() const;
+    Bitmap decode() const;
 
 private:
     /// Without pixels while `png_` holds them.
-    Image image_;
+    Bitmap bitmap_;
     std::string png_;
     bool renderTarget_ = false;
 };
