@@ -59,7 +59,8 @@ public:
 
 private:
     void useBatch(const Texture* texture, bool letters);
-    std::uint32_t addLoop(std::span<const Vec2> points, Color color);
+    /// Adds the points of a convex outline, moved `outward`, and returns the index of the first.
+    std::uint32_t addLoop(std::span<const Vec2> outline, float outward, Color color);
     void joinLoops(std::uint32_t outer, std::uint32_t inner, std::size_t count);
     void addFan(std::uint32_t first, std::size_t count);
     void addQuad(const std::array<Vec2, 4>& corners, const Rect& uv, Color color);

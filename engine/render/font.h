@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -63,7 +64,7 @@ struct GlyphBitmap {
 /// ContentError.
 class Fonts {
 public:
-    Fonts();
+    explicit Fonts(std::string folder);
     ~Fonts();
 
     TextLayout layOut(std::string_view text, const TextFormat& format);

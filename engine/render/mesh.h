@@ -33,6 +33,14 @@ struct Vertex {
     glm::u8vec4 color{255};
 };
 
+inline Vec4 toVec4(Color color) {
+    return {color.r, color.g, color.b, color.a};
+}
+
+inline glm::u8vec4 toVertexColor(Vec4 color) {
+    return glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f;
+}
+
 /// Geometry, which must not change once it has been drawn. A triangle (a, b, c) faces along
 /// cross(b - a, c - a).
 ///

@@ -93,13 +93,16 @@ private:
         Vec3 position;
         Quat rotation;
         float lifetime, size, scale;
+        /// The id of the object that the position is relative to.
+        std::uint64_t frame;
         std::uint32_t number;
     };
 
     bool emitting() const;
     Birth birthNow() const;
     void emit(int count, const Birth& now);
-    Sprite spriteOf(const Birth& birth, float life) const;
+    /// Nothing once it has died. `pull` is the acceleration in the frame object.
+    std::optional<Sprite> spriteOf(const Birth& birth, Vec3 pull) const;
 
     std::deque<Birth> births_;
     /// The emitter in the last frame, if it was emitting.

@@ -38,6 +38,9 @@ public:
 
     /// The bytes of a file such as "sounds/squeal.wav". Throws ContentError if there is none.
     std::string read(const std::string& path) const;
+    bool has(const std::string& path) const {
+        return source_->read(path) || (fallback_ && fallback_->has(path));
+    }
     const FileSource& source() const { return *source_; }
 
     template <class T>
