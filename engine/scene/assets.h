@@ -45,12 +45,13 @@ public:
 
     template <class T>
     std::shared_ptr<T> load(const std::string& path) {
-        return std::static_pointer_cast<T>(cached(&kTypeKey<T>, path, [&] { return T::load(*this, path); }));
+        const auto loadFrom = [&path](Assets& owner) { return T::load(owner, path); };
+ return std::static_pointer_cast<T>(cached(&kTypeKey<T>, path, loadFrom));
     }
 
 private:
     std::shared_ptr<Asset> cached(const void* typeKey, const std::string& path,
-                                  const std::function<std::shared_ptr<Asset>()>& load);
+                                  const std::function<std::shared_ptr<Asset>(Assets&)>& load);
 
     std::unique_ptr<FileSource> source_;
     Assets* fallback_;
