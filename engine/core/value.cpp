@@ -37,10 +37,12 @@ private:
     Value readMap(const YAML::Node& node, int depth) const {
         Value::Map map;
         for (const auto& entry : node) {
-            if (!entry.first.IsScalar()) throw YAML::Exception(entry.first.Mark(), "a key must be plain text");
+            if (!entry.first.IsScalar())
+                throw YAML::Exception(entry.first.Mark(), "a key must be plain text");
             const std::string& key = entry.first.Scalar();
             for (const auto& earlier : map) {
-                if (earlier.first == key) throw YAML::Exception(entry.first.Mark(), '"' + key + "\" is given twice");
+                if (earlier.first == key)
+                    throw YAML::Exception(entry.first.Mark(), '"' + key + "\" is given twice");
             }
             map.emplace_back(key, read(entry.second, depth + 1));
             map.back().second.line_ = entry.first.Mark().line + 1;

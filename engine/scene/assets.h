@@ -46,7 +46,7 @@ public:
     template <class T>
     std::shared_ptr<T> load(const std::string& path) {
         const auto loadFrom = [&path](Assets& owner) { return T::load(owner, path); };
- return std::static_pointer_cast<T>(cached(&kTypeKey<T>, path, loadFrom));
+        return std::static_pointer_cast<T>(cached(&kTypeKey<T>, path, loadFrom));
     }
 
 private:

@@ -10,7 +10,9 @@ namespace {
 class NoReferences final : public LoadContext {
 public:
     Assets& assets() const override { throw ContentError("a binding cannot assign an asset"); }
-    Object& resolve(const Value& reference) const override { reference.fail("a binding cannot assign an object"); }
+    Object& resolve(const Value& reference) const override {
+        reference.fail("a binding cannot assign an object");
+    }
 };
 
 Component* componentWith(const Object& object, std::string_view member, bool isField) {
@@ -48,7 +50,8 @@ void Codec<Bindings>::read(Bindings& field, const Value& value, const LoadContex
 
         Bindings::Entry& entry = field.entries_.emplace_back();
         entry.member = path.substr(dot + 1);
-        if (assign != std::string::npos) entry.assigned = Value(text.substr(assign + kAssign.size())).placedLike(item);
+        if (assign != std::string::npos)
+            entry.assigned = Value(text.substr(assign + kAssign.size())).placedLike(item);
         const Object& object = context.resolve(Value(dot == 0 ? "." : path.substr(0, dot)).placedLike(item));
         entry.target = componentWith(object, entry.member, entry.assigned.has_value());
         if (!entry.target) {

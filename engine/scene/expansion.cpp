@@ -47,7 +47,8 @@ Value overlay(const Value& base, const Value& over) {
         if (entry == merged.end()) {
             merged.emplace_back(key, value);
         } else {
-            entry->second = key == "children" ? overlayChildren(entry->second, value) : overlay(entry->second, value);
+            entry->second =
+                key == "children" ? overlayChildren(entry->second, value) : overlay(entry->second, value);
         }
     }
     return Value(std::move(merged)).placedLike(over);
@@ -57,7 +58,9 @@ Value overlayChildren(const Value& base, const Value& over) {
     Value::List merged = base.asList();
     const auto baseCount = std::ssize(merged);
     for (const Value& child : over.asList()) {
-        const auto sameName = [&](const Value& other) { return other.at("name").asText() == child.at("name").asText(); };
+        const auto sameName = [&](const Value& other) {
+            return other.at("name").asText() == child.at("name").asText();
+        };
         const auto baseEnd = merged.begin() + baseCount;
         if (const auto match = std::find_if(merged.begin(), baseEnd, sameName); match != baseEnd) {
             *match = overlay(*match, child);
@@ -90,7 +93,8 @@ public:
         if (!value.isMap()) return value;
         Value::Map map;
         for (const auto& [key, item] : value.asMap()) {
-            map.emplace_back(substituteText(Value(key).placedLike(item), scope).asText(), substitute(item, scope));
+            map.emplace_back(substituteText(Value(key).placedLike(item), scope).asText(),
+                             substitute(item, scope));
         }
         return Value(std::move(map)).placedLike(value);
     }
@@ -99,8 +103,10 @@ private:
     void expandItem(const Value& item, const Scope& scope, Value::List& objects) {
         if (scope.depth > kDeepest) item.fail("nested too deeply; does a macro or file use itself?");
         if (++items_ > kMostItems) item.fail("too many objects");
-        if (const Value* range = item.find("repeat")) return repeat(*range, without(item, {"repeat"}), scope, objects);
-        if (const Value* rows = item.find("each")) return forEachRow(*rows, without(item, {"each"}), scope, objects);
+        if (const Value* range = item.find("repeat"))
+            return repeat(*range, without(item, {"repeat"}), scope, objects);
+        if (const Value* rows = item.find("each"))
+            return forEachRow(*rows, without(item, {"each"}), scope, objects);
         if (const Value* path = item.find("include")) return include(*path, item, scope, objects);
         if (const Value* macro = item.find("use")) return use(*macro, item, scope, objects);
         objects.push_back(expandPlain(item, scope));
@@ -181,7 +187,8 @@ private:
         for (std::size_t open; (open = text.find("${", done)) != std::string::npos;) {
             const std::size_t close = text.find('}', open);
             if (close == std::string::npos) value.fail("a ${ is not closed");
-            Value part = evaluate(trimmed(std::string_view(text).substr(open + 2, close - open - 2)), value, scope);
+            Value part =
+                evaluate(trimmed(std::string_view(text).substr(open + 2, close - open - 2)), value, scope);
             if (open == 0 && close + 1 == text.size()) return part;
             result += text.substr(done, open - done) + part.asText();
             done = close + 1;

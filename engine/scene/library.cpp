@@ -51,7 +51,8 @@ void Library::define(const Value& document) {
         } else if (key == "templates") {
             unnamedTemplates_.push_back(section);
         } else if (key != "objects") {
-            for (const auto& [name, body] : section.asMap()) addOnce(key == "macros" ? macros_ : variables_, name, body, body);
+            for (const auto& [name, body] : section.asMap())
+                addOnce(key == "macros" ? macros_ : variables_, name, body, body);
         }
     }
 }

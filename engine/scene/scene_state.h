@@ -10,7 +10,8 @@
 
 namespace engine {
 
-/// Shared by Scene and Object only. An object is owned by its parent, or else by one of the first three lists.
+/// Shared by Scene and Object only. An object is owned by its parent, or else by one of the first three
+/// lists.
 struct Scene::State {
     std::vector<Object*> topLevel;
     /// Templates, and trees that are still being built.

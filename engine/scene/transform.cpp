@@ -14,7 +14,8 @@ Pose compose(const Pose* parent, DVec3 position, Quat rotation, Vec3 scale) {
     Mat3 axes = glm::mat3_cast(rotation);
     for (int axis = 0; axis < 3; ++axis) axes[axis] *= scale[axis];
     if (!parent) return {position, rotation, axes};
-    return {parent->position + DMat3(parent->axes) * position, parent->rotation * rotation, parent->axes * axes};
+    return {parent->position + DMat3(parent->axes) * position, parent->rotation * rotation,
+            parent->axes * axes};
 }
 
 /// How far `axes` reach along each axis of `rotation`.
@@ -127,7 +128,8 @@ void Object::setParent(Object* parent) {
     unlink();
     link(parent);
     local_.position = parent ? intoFrame(parent->pose(), world.position, DVec3(0)) : world.position;
-    local_.rotation = glm::normalize(parent ? glm::conjugate(parent->rotation()) * world.rotation : world.rotation);
+    local_.rotation =
+        glm::normalize(parent ? glm::conjugate(parent->rotation()) * world.rotation : world.rotation);
     const Vec3 inherited = inheritedScale(parent, local_.rotation);
     for (int axis = 0; axis < 3; ++axis) {
         // Leaving a factor of about 1 out keeps a scale exact between unscaled parents.

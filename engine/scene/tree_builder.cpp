@@ -53,9 +53,10 @@ public:
     Object& resolve(const Value& reference) const override {
         constexpr std::string_view kTemplate = "template:";
         const std::string_view text = reference.asText();
-        Object* found = text.starts_with(kTemplate) ? builder_.library_.findTemplate(text.substr(kTemplate.size())).get()
-                        : text.starts_with('.')     ? followRelativePath(&owner_, text)
-                                                    : builder_.nearest(owner_, text);
+        Object* found = text.starts_with(kTemplate)
+                            ? builder_.library_.findTemplate(text.substr(kTemplate.size())).get()
+                        : text.starts_with('.') ? followRelativePath(&owner_, text)
+                                                : builder_.nearest(owner_, text);
         if (!found) reference.fail("unknown reference \"" + reference.asText() + '"');
         return *found;
     }
@@ -77,8 +78,10 @@ void TreeBuilder::apply(Object& object, const Value& description) {
     if (const Value* tag = description.find("tag")) object.setTag(tag->asText());
     if (const Value* layer = description.find("layer")) setLayerOfTree(object, readLayer(*layer));
     if (const Value* active = description.find("active")) object.setActive(active->asBool());
-    if (const Value* position = description.find("position")) object.setLocalPosition(fromValue<Vec3>(*position));
-    if (const Value* rotation = description.find("rotation")) object.setLocalRotation(fromValue<Quat>(*rotation));
+    if (const Value* position = description.find("position"))
+        object.setLocalPosition(fromValue<Vec3>(*position));
+    if (const Value* rotation = description.find("rotation"))
+        object.setLocalRotation(fromValue<Quat>(*rotation));
     if (const Value* scale = description.find("scale")) object.setLocalScale(fromValue<Vec3>(*scale));
     if (const Value* model = description.find("model")) addModel(object, *model);
     if (const Value* components = description.find("components")) addComponents(object, *components);
@@ -125,8 +128,9 @@ Object* TreeBuilder::nearest(const Object& from, std::string_view path) const {
     const std::size_t slash = path.find('/');
     Object* best = nullptr;
     for (auto [entry, end] = byName_.equal_range(path.substr(0, slash)); entry != end; ++entry) {
-        Object* found =
-            slash == std::string_view::npos ? entry->second : entry->second->anyChild(path.substr(slash + 1)).get();
+        Object* found = slash == std::string_view::npos
+                            ? entry->second
+                            : entry->second->anyChild(path.substr(slash + 1)).get();
         if (found && (!best || levelsUpTo(from, *found) < levelsUpTo(from, *best))) best = found;
     }
     return best;

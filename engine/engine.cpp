@@ -1,0 +1,130 @@
+#include "engine/engine.h"
+
+#include "engine/audio/audio.h"
+#include "engine/components.h"
+#include "engine/scene/library.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
+#include "engine/store/store.h"
+
+namespace engine {
+namespace {
+
+Registry makeRegistry(const EngineOptions& options) {
+    Registry registry;
+    if (options.addComponents) options.addComponents(registry);
+    addEngineComponents(registry);
+    return registry;
+}
+
+}  // namespace
+
+struct Engine::Systems {
+    explicit Systems(Engine& owner) : engine(owner) {}
+
+    Engine& engine;
+    const EngineOptions& options = engine.options();
+    Registry registry = makeRegistry(options);
+    Store store{options.dataFolder};
+    Scene scene{engine, registry, engine.clock()};
+
+    Audio audio{scene};
+
+    std::unique_ptr<Library> library =
+        std::make_unique<Library>(scene, folderSource(options.contentFolder),
+                                  Variables(options.settings.begin(), options.settings.end()));
+
+    /// The scene that is to replace the current one, and how far its load is.
+    int nextScene = -1;
+    std::shared_ptr<SceneLoad> load;
+};
+
+Engine::Engine(EngineOptions options)
+    : options_(std::move(options)), random_(options_.seed), systems_(std::make_unique<Systems>(*this)) {
+    for (const std::string& path : library().assets().source().list("templates")) {
+        if (path.ends_with(".yaml")) library().define(library().document(path));
+    }
+    if (options_.soundDevice) audio().openSoundCard();
+}
+
+Engine::~Engine() {
+    // Components and templates go first, while the systems that they use are still there.
+    scene().clear(true);
+    scene().freeDeleted();
+    systems_->library.reset();
+    scene().freeDeleted();
+    store().flush();
+}
+
+void Engine::runFrame(double realSeconds) {
+    clock_.beginFrame(realSeconds);
+    while (clock_.nextStep()) runPhysicsStep();
+    // UI events
+
+    // Network callbacks
+
+    scene().run(Scene::Pass::Frame);
+    scene().run(Scene::Pass::LateFrame);
+    scene().freeDeleted();
+    advanceSceneLoad();
+    audio().update();
+    store().flush();
+}
+
+void Engine::runPhysicsStep() {
+    scene().run(Scene::Pass::PhysicsStep);
+    // Integration and contacts
+    scene().freeDeleted();
+}
+
+void Engine::openScene(int index) {
+    const Value& document = library().document(options_.scenes.at(static_cast<std::size_t>(index)));
+    const std::vector<Object*> objects = library().build(document);
+    scene().clear();
+    scene().freeDeleted();
+    sceneIndex_ = index;
+    clock_.restartSceneTime();
+    scene().adopt(objects);
+    scene().runStarts();
+}
+
+void Engine::loadScene(int index) {
+    systems_->nextScene = index;
+    systems_->load = std::make_shared<SceneLoad>(SceneLoad{.progress = 1});
+}
+
+std::shared_ptr<const SceneLoad> Engine::loadSceneInBackground(int index) {
+    systems_->nextScene = index;
+    return systems_->load = std::make_shared<SceneLoad>();
+}
+
+void Engine::advanceSceneLoad() {
+    const std::shared_ptr<SceneLoad> load = systems_->load;
+    if (!load) return;
+    if (load->progress == 0) {
+        // One more frame is shown first, so that the screen says what the wait is for.
+        load->progress = 0.5f;
+        return;
+    }
+    systems_->load.reset();
+    openScene(systems_->nextScene);
+    *load = {.progress = 1, .done = true};
+}
+
+Scene& Engine::scene() {
+    return systems_->scene;
+}
+
+Library& Engine::library() {
+    return *systems_->library;
+}
+
+Audio& Engine::audio() {
+    return systems_->audio;
+}
+
+Store& Engine::store() {
+    return systems_->store;
+}
+
+}  // namespace engine
