@@ -23,10 +23,12 @@ public:
 
 private:
     DVec3 walk(DVec3 middle, DVec3 offset);
+    Collider* leaveWalls(DVec3& middle) const;
     DVec3 fall(DVec3 middle);
 
     float fallSpeed_ = 0;
     bool grounded_ = false;
+    /// What it leaned on in the last move.
     Ref<Collider> wall_;
 };
 

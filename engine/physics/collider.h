@@ -65,7 +65,7 @@ public:
     std::shared_ptr<Mesh> mesh;
 
     void describe(Fields& fields) override;
-    void created() override;
+    void activated() override;
     Shape shape(Vec3 scale) const override;
 };
 

@@ -43,11 +43,17 @@ public:
     void step();
 
     /// For the physics components.
-    PhysicsWorld& world() { return *world_; }
+    PhysicsWorld& world();
+    /// Has the object of `own` told after this step that it ran into `other`.
+    void reportCollision(Collider& own, Collider& other);
 
 private:
+    struct State;
+
+    void findTriggerContacts();
+
     Scene& scene_;
-    std::unique_ptr<PhysicsWorld> world_;
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace engine
