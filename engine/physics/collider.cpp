@@ -65,7 +65,8 @@ void MeshCollider::describe(Fields& fields) {
 void MeshCollider::activated() {
     const MeshRenderer* renderer = object().tryGet<MeshRenderer>();
     if (!mesh && renderer) mesh = renderer->mesh;
-    if (!mesh || mesh->indices.empty())
+    const auto isSurface = [](const Mesh::Part& part) { return part.primitive == Mesh::Primitive::Triangles; };
+    if (!mesh || std::ranges::none_of(mesh->parts, isSurface))
         throw ContentError("the MeshCollider of \"" + object().name() + "\" has no triangles");
     Collider::activated();
 }
@@ -73,7 +74,7 @@ void MeshCollider::activated() {
 Shape MeshCollider::shape(Vec3 scale) const {
     auto triangles = engine().physics().world().trianglesOf(mesh);
     const btVector3 meshScale = toBullet(DVec3(scale));
-    const Bounds& bounds = triangles->bounds();
+    const Aabb& bounds = triangles->bounds();
     return {.halfSize = bounds.Extents() * meshScale.absolute(),
             .triangles = triangles,
             .meshScale = meshScale,

@@ -43,10 +43,10 @@ std::optional<Contact> nearestPoints(const PlacedShape& placed, const btConvexSh
 
 /// Only the piece of `other` around the shape is searched, which keeps a box the size of a sea exact.
 std::optional<Contact> nearestPoints(const PlacedShape& shape, const PlacedShape& other) {
-    const Bounds near = grown(shape.shape.bounds(other.frame.inverseTimes(shape.frame)), other.shape.radius);
+    const Aabb near = grown(shape.shape.bounds(other.frame.inverseTimes(shape.frame)), other.shape.radius);
     btVector3 low = -other.shape.halfSize, high = other.shape.halfSize;
-    if (!Intersect(near, Bounds::FromMM(low, high))) return std::nullopt;
-    const Bounds around = grown(near, near.Lengths().length());
+    if (!Intersect(near, Aabb::FromMM(low, high))) return std::nullopt;
+    const Aabb around = grown(near, near.Lengths().length());
     low.setMax(around.Mins());
     high.setMin(around.Maxs());
     return nearestPoints(shape, RoundedBox((high - low) / 2, other.shape.radius),
@@ -57,8 +57,8 @@ std::optional<Contact> nearestPoints(const PlacedShape& shape, const PlacedShape
 template <class Visit>
 void forEachTriangleNear(const PlacedShape& shape, const PlacedShape& mesh, double margin, Visit&& visit) {
     const btVector3 &scale = mesh.shape.meshScale, &center = mesh.shape.meshCenter;
-    const Bounds near = grown(shape.shape.bounds(mesh.frame.inverseTimes(shape.frame)), margin);
-    const Bounds inMesh = Bounds::FromCE((near.Center() + center) / scale, near.Extents() / scale.absolute());
+    const Aabb near = grown(shape.shape.bounds(mesh.frame.inverseTimes(shape.frame)), margin);
+    const Aabb inMesh = Aabb::FromCE((near.Center() + center) / scale, near.Extents() / scale.absolute());
     const auto place = [&](Triangle triangle) {
         for (btVector3& corner : triangle) corner = mesh.frame * (corner * scale - center);
         btVector3 normal = (triangle[1] - triangle[0]).cross(triangle[2] - triangle[0]);

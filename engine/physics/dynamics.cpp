@@ -98,7 +98,7 @@ void Dynamics::findContacts(Mover& mover, std::vector<Meeting>& began) {
         const int otherIndex = other->assembly->moverIndex;
         if (!other->solid || (otherIndex >= 0 && movers_[otherIndex].searched)) continue;
         const PlacedShape obstacle = other->placed();
-        const Bounds reach = grown(obstacle.bounds(), kContactReach);
+        const Aabb reach = grown(obstacle.bounds(), kContactReach);
         for (const Part* part : assembly.parts) {
             if (!part->solid || part->shape.triangles) continue;
             const PlacedShape shape = part->placed();

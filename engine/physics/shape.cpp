@@ -44,7 +44,7 @@ Ray Ray::within(const btTransform& frame) const {
     return {frame.invXform(origin), direction * frame.getBasis()};
 }
 
-double Ray::entry(const Bounds& box) const {
+double Ray::entry(const Aabb& box) const {
     double enters = -kMiss, leaves = kMiss;
     for (int axis = 0; axis < 3; ++axis) {
         const double low = box.Mins()[axis] - origin[axis], high = box.Maxs()[axis] - origin[axis];
@@ -59,8 +59,8 @@ double Ray::entry(const Bounds& box) const {
     return enters <= leaves && leaves >= 0 ? enters : kMiss;
 }
 
-Bounds Shape::bounds(const btTransform& frame) const {
-    return grown(transformed(Bounds::FromMM(-halfSize, halfSize), frame), radius);
+Aabb Shape::bounds(const btTransform& frame) const {
+    return grown(transformed(Aabb::FromMM(-halfSize, halfSize), frame), radius);
 }
 
 double Shape::distanceAlong(const Ray& ray, double limit) const {
@@ -74,13 +74,13 @@ double Shape::distanceAlong(const Ray& ray, double limit) const {
     } else if (radius > 0) {
         distance = distanceToCapsule(ray, halfSize.y(), radius);
     } else {
-        distance = ray.entry(Bounds::FromMM(-halfSize, halfSize));
+        distance = ray.entry(Aabb::FromMM(-halfSize, halfSize));
     }
     return distance >= 0 && distance < limit ? distance : kMiss;
 }
 
-Bounds transformed(const Bounds& box, const btTransform& frame) {
-    return Bounds::FromCE(frame * box.Center(), frame.getBasis().absolute() * box.Extents());
+Aabb transformed(const Aabb& box, const btTransform& frame) {
+    return Aabb::FromCE(frame * box.Center(), frame.getBasis().absolute() * box.Extents());
 }
 
 }  // namespace engine

@@ -14,7 +14,7 @@ namespace engine {
 class TriangleTree;
 
 /// A box along the axes.
-using Bounds = btDbvtVolume;
+using Aabb = btDbvtVolume;
 
 /// The distance of something that a ray misses.
 inline constexpr double kMiss = 1e30;
@@ -37,7 +37,7 @@ struct Ray {
     Ray within(const btTransform& frame) const;
     btVector3 at(double distance) const { return origin + direction * distance; }
     /// Where it enters the box, which is behind the origin if it starts inside; or kMiss.
-    double entry(const Bounds& box) const;
+    double entry(const Aabb& box) const;
 
     btVector3 origin, direction, inverseDirection;
 };
@@ -55,7 +55,7 @@ struct Shape {
 
     /// How far it reaches from its centre in a direction of length 1.
     double reach(const btVector3& direction) const { return direction.absolute().dot(halfSize) + radius; }
-    Bounds bounds(const btTransform& frame) const;
+    Aabb bounds(const btTransform& frame) const;
     /// How far along the ray it is hit, if nearer than `limit` and from outside; else kMiss.
     double distanceAlong(const Ray& ray, double limit) const;
 };
@@ -64,13 +64,13 @@ struct PlacedShape {
     const Shape& shape;
     btTransform frame;
 
-    Bounds bounds() const { return shape.bounds(frame); }
+    Aabb bounds() const { return shape.bounds(frame); }
 };
 
 /// The bounds of a box that is given in the coordinates of `frame`.
-Bounds transformed(const Bounds& box, const btTransform& frame);
+Aabb transformed(const Aabb& box, const btTransform& frame);
 
-inline Bounds grown(Bounds box, double margin) {
+inline Aabb grown(Aabb box, double margin) {
     box.Expand({margin, margin, margin});
     return box;
 }

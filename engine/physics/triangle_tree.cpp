@@ -9,11 +9,11 @@
 namespace engine {
 
 struct TriangleTree::Index {
-    explicit Index(const Mesh& mesh, const Bounds& bounds) {
+    Index(const Mesh& mesh, const Aabb& bounds) : corners(mesh.triangles()) {
         btIndexedMesh view;
-        view.m_numTriangles = static_cast<int>(mesh.indices.size() / 3);
-        view.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(mesh.indices.data());
-        view.m_triangleIndexStride = 3 * sizeof(mesh.indices[0]);
+        view.m_numTriangles = static_cast<int>(corners.size() / 3);
+        view.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(corners.data());
+        view.m_triangleIndexStride = 3 * sizeof(corners[0]);
         view.m_numVertices = static_cast<int>(mesh.vertices.size());
         view.m_vertexBase = reinterpret_cast<const unsigned char*>(&mesh.vertices[0].position);
         view.m_vertexStride = sizeof(mesh.vertices[0]);
@@ -23,18 +23,14 @@ struct TriangleTree::Index {
         shape = std::make_unique<btBvhTriangleMeshShape>(&triangles, true);
     }
 
+    std::vector<std::uint32_t> corners;
     btTriangleIndexVertexArray triangles;
     std::unique_ptr<btBvhTriangleMeshShape> shape;
 };
 
-TriangleTree::TriangleTree(std::shared_ptr<const Mesh> mesh) : mesh_(std::move(mesh)) {
-    btVector3 low(kMiss, kMiss, kMiss), high = -low;
-    for (const auto& vertex : mesh_->vertices) {
-        low.setMin(toBullet(DVec3(vertex.position)));
-        high.setMax(toBullet(DVec3(vertex.position)));
-    }
-    bounds_ = Bounds::FromMM(low, high);
-}
+TriangleTree::TriangleTree(std::shared_ptr<const Mesh> mesh)
+    : mesh_(std::move(mesh)),
+      bounds_(Aabb::FromMM(toBullet(DVec3(mesh_->bounds.low)), toBullet(DVec3(mesh_->bounds.high)))) {}
 
 TriangleTree::~TriangleTree() = default;
 
@@ -52,7 +48,7 @@ double TriangleTree::firstCrossing(const btVector3& from, const btVector3& to) {
     return nearest.m_hitFraction;
 }
 
-void TriangleTree::forEachNear(const Bounds& box, const std::function<void(const Triangle&)>& visit) {
+void TriangleTree::forEachNear(const Aabb& box, const std::function<void(const Triangle&)>& visit) {
     struct Visitor : btTriangleCallback {
         const std::function<void(const Triangle&)>* visit;
         void processTriangle(btVector3* corners, int, int) override {

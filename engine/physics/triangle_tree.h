@@ -21,11 +21,11 @@ public:
     explicit TriangleTree(std::shared_ptr<const Mesh> mesh);
     ~TriangleTree();
 
-    const Bounds& bounds() const { return bounds_; }
+    const Aabb& bounds() const { return bounds_; }
     /// The part of the way from `from` to `to` that lies before the first triangle; 1 if there is none.
     double firstCrossing(const btVector3& from, const btVector3& to);
     /// Visits at least the triangles that reach into the box.
-    void forEachNear(const Bounds& box, const std::function<void(const Triangle&)>& visit);
+    void forEachNear(const Aabb& box, const std::function<void(const Triangle&)>& visit);
 
 private:
     struct Index;
@@ -33,7 +33,7 @@ private:
     Index& index();
 
     std::shared_ptr<const Mesh> mesh_;
-    Bounds bounds_;
+    Aabb bounds_;
     std::unique_ptr<Index> index_;
 };
 

@@ -37,7 +37,7 @@ bool differs(const btTransform& a, const btTransform& b) {
     return change > kUnmoved * kUnmoved;
 }
 
-void extend(std::optional<Bounds>& bounds, const Bounds& more) {
+void extend(std::optional<Aabb>& bounds, const Aabb& more) {
     if (bounds) {
         Merge(*bounds, more, *bounds);
     } else {
@@ -222,7 +222,7 @@ void PhysicsWorld::rebuild(Assembly& assembly) {
         return;
     }
 
-    std::optional<Bounds> all, solids, sensors;
+    std::optional<Aabb> all, solids, sensors;
     for (const Part* part : assembly.parts) {
         extend(all, part->bounds);
         if (part->solid) extend(solids, part->bounds);
@@ -245,7 +245,7 @@ void PhysicsWorld::place(Assembly& assembly) {
     assembly.frame = frame;
     if (assembly.parts.empty()) return;
 
-    Bounds bounds = transformed(assembly.localBounds, frame);
+    Aabb bounds = transformed(assembly.localBounds, frame);
     if (assembly.leaf) {
         assembly.tree->update(assembly.leaf, bounds, assembly.body ? kBodySlack : kFixedSlack);
     } else {
@@ -263,8 +263,8 @@ void PhysicsWorld::takeOutOfTree(Assembly& assembly) {
 /// Activates the bodies that may have been lying on the assembly.
 void PhysicsWorld::disturbNeighbours(const Assembly& assembly) {
     if (!assembly.leaf || !assembly.solidBounds) return;
-    const Bounds near = grown(transformed(*assembly.solidBounds, assembly.frame), kContactReach);
-    const auto reaches = [&](const Bounds& box) { return Intersect(box, near); };
+    const Aabb near = grown(transformed(*assembly.solidBounds, assembly.frame), kContactReach);
+    const auto reaches = [&](const Aabb& box) { return Intersect(box, near); };
     search(bodyTree_.m_root, reaches, [&](Assembly& other) {
         if (reaches(transformed(other.localBounds, other.frame))) activate(other);
     });
@@ -281,7 +281,7 @@ void PhysicsWorld::balanceFixedTree() {
 
 PhysicsWorld::Hit PhysicsWorld::castRay(const Ray& ray, double limit, Among among) const {
     Hit hit{limit};
-    const auto reaches = [&](const Bounds& box) { return ray.entry(box) < hit.distance; };
+    const auto reaches = [&](const Aabb& box) { return ray.entry(box) < hit.distance; };
     const auto test = [&](const Assembly& assembly) {
         const Ray local = ray.within(assembly.frame);
         for (Part* part : assembly.parts) {
@@ -295,12 +295,12 @@ PhysicsWorld::Hit PhysicsWorld::castRay(const Ray& ray, double limit, Among amon
     return hit;
 }
 
-void PhysicsWorld::findParts(const Bounds& box, const Assembly* except, std::vector<Part*>& found) const {
+void PhysicsWorld::findParts(const Aabb& box, const Assembly* except, std::vector<Part*>& found) const {
     found.clear();
-    const auto reaches = [&](const Bounds& other) { return Intersect(box, other); };
+    const auto reaches = [&](const Aabb& other) { return Intersect(box, other); };
     const auto collect = [&](const Assembly& assembly) {
         if (&assembly == except) return;
-        const Bounds local = transformed(box, assembly.frame.inverse());
+        const Aabb local = transformed(box, assembly.frame.inverse());
         for (Part* part : assembly.parts) {
             if (Intersect(local, part->bounds)) found.push_back(part);
         }

@@ -24,7 +24,7 @@ struct Part {
     Shape shape;
     /// In the assembly's frame.
     btTransform placement;
-    Bounds bounds;
+    Aabb bounds;
     /// Whether it stops bodies and characters.
     bool solid = false;
     /// Whether it is a trigger that some component listens to.
@@ -43,8 +43,8 @@ struct Assembly {
     btTransform frame = btTransform::getIdentity();
 
     /// Around all parts, and around the solid ones, in its own frame.
-    Bounds localBounds;
-    std::optional<Bounds> solidBounds;
+    Aabb localBounds;
+    std::optional<Aabb> solidBounds;
     /// A point in its own frame that must never pass through scenery.
     btVector3 core{0, 0, 0};
 
@@ -101,7 +101,7 @@ public:
     /// The first part nearer than `limit`; without one, `part` is nullptr.
     Hit castRay(const Ray& ray, double limit, Among among) const;
     /// Replaces `found` by the parts whose bounds reach into the box, leaving out those of `except`.
-    void findParts(const Bounds& box, const Assembly* except, std::vector<Part*>& found) const;
+    void findParts(const Aabb& box, const Assembly* except, std::vector<Part*>& found) const;
 
     const std::vector<Part*>& sensors() const { return sensors_; }
     const std::vector<Assembly*>& activeBodies() const { return active_; }

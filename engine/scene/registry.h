@@ -17,7 +17,7 @@ struct ComponentType {
     /// Place in the order in which handlers run.
     std::size_t rank;
     std::unique_ptr<Component> (*make)();
-    bool hasPhysicsStep, hasFrame, hasLateFrame;
+    bool hasPhysicsStep, hasFrame, hasLateFrame, hasTriggerStay;
 };
 
 /// The component classes that content may name. Handlers run type by type in the order of adding, and
@@ -33,7 +33,8 @@ public:
              .make = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
              .hasPhysicsStep = !std::is_same_v<decltype(&T::physicsStep), Inherited>,
              .hasFrame = !std::is_same_v<decltype(&T::frame), Inherited>,
-             .hasLateFrame = !std::is_same_v<decltype(&T::lateFrame), Inherited>});
+             .hasLateFrame = !std::is_same_v<decltype(&T::lateFrame), Inherited>,
+             .hasTriggerStay = !std::is_same_v<decltype(&T::triggerStay), void (Component::*)(Collider&)>});
     }
 
     /// nullptr if there is no such type.
