@@ -141,7 +141,7 @@ btRigidBody& Dynamics::standIn(Mover& mover) {
     solved.setMassProps(assembly.body->mass, inertia(assembly));
     solved.setLinearFactor(freeAxes(assembly.body->constraints, Freeze::PositionX));
     solved.setAngularFactor(freeAxes(assembly.body->constraints, Freeze::RotationX));
-    solved.setCenterOfMassTransform({assembly.frame.getBasis(), assembly.frame * mover.center});
+    solved.setCenterOfMassTransform(btTransform(assembly.frame.getBasis(), assembly.frame * mover.center));
     solved.setLinearVelocity(mover.velocity);
     solved.setAngularVelocity(mover.spin);
     return solved;

@@ -180,8 +180,8 @@ void PhysicsWorld::read(Part& part) {
                                     .inverseTimes(btTransform(toBullet(pose.rotation),
                                                               toBullet(pose.position - owner.position)));
     part.shape = collider.shape(scale);
-    part.placement = {inOwner.getBasis(),
-                      inOwner * (toBullet(DVec3(collider.center * scale)) + part.shape.meshCenter)};
+    part.placement = btTransform(inOwner.getBasis(),
+                      inOwner * (toBullet(DVec3(collider.center * scale)) + part.shape.meshCenter));
     part.bounds = part.shape.bounds(part.placement);
     markChanged(assembly);
 }
