@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/components.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/library.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
@@ -28,6 +29,7 @@ struct Engine::Systems {
     Store store{options.dataFolder};
     Scene scene{engine, registry, engine.clock()};
 
+    Physics physics{scene};
     Audio audio{scene};
 
     std::unique_ptr<Library> library =
@@ -73,7 +75,7 @@ void Engine::runFrame(double realSeconds) {
 
 void Engine::runPhysicsStep() {
     scene().run(Scene::Pass::PhysicsStep);
-    // Integration and contacts
+    physics().step();
     scene().freeDeleted();
 }
 
@@ -117,6 +119,10 @@ Scene& Engine::scene() {
 
 Library& Engine::library() {
     return *systems_->library;
+}
+
+Physics& Engine::physics() {
+    return systems_->physics;
 }
 
 Audio& Engine::audio() {

@@ -48,7 +48,8 @@ DVec3 CharacterController::walk(DVec3 middle, DVec3 offset) {
 /// the step height, do not count.
 Collider* CharacterController::leaveWalls(DVec3& middle) const {
     const PhysicsWorld& world = engine().physics().world();
-    const Shape trunk{.halfSize = {0, std::max(0.0, (height - stepHeight) / 2.0 - radius), 0}, .radius = radius};
+    const Shape trunk{.halfSize = {0, std::max(0.0, (height - stepHeight) / 2.0 - radius), 0},
+                      .radius = radius};
     std::vector<Part*> near;
     std::vector<Contact> overlaps;
     Collider* wall = nullptr;
@@ -83,7 +84,8 @@ DVec3 CharacterController::fall(DVec3 middle) {
 
     const PhysicsWorld& world = engine().physics().world();
     const Ray down(world.toSimulation(middle + DVec3(0, height / 2, 0)), {0, -1, 0});
-    const auto ground = world.castRay(down, height + (grounded_ ? stepHeight : drop), PhysicsWorld::Among::Solids);
+    const auto ground =
+        world.castRay(down, height + (grounded_ ? stepHeight : drop), PhysicsWorld::Among::Solids);
     grounded_ = ground.part != nullptr;
     if (grounded_) fallSpeed_ = 0;
     middle.y -= grounded_ ? ground.distance - height : drop;

@@ -65,7 +65,9 @@ void MeshCollider::describe(Fields& fields) {
 void MeshCollider::activated() {
     const MeshRenderer* renderer = object().tryGet<MeshRenderer>();
     if (!mesh && renderer) mesh = renderer->mesh;
-    const auto isSurface = [](const Mesh::Part& part) { return part.primitive == Mesh::Primitive::Triangles; };
+    const auto isSurface = [](const Mesh::Part& part) {
+        return part.primitive == Mesh::Primitive::Triangles;
+    };
     if (!mesh || std::ranges::none_of(mesh->parts, isSurface))
         throw ContentError("the MeshCollider of \"" + object().name() + "\" has no triangles");
     Collider::activated();

@@ -21,7 +21,9 @@ constexpr double kCoreClearance = 0.05;
 
 /// For each of three axes from `first` on: 0 if it is frozen, else 1.
 btVector3 freeAxes(Freeze constraints, Freeze first) {
-    const auto isFree = [&](int axis) { return !(static_cast<int>(constraints) & static_cast<int>(first) << axis); };
+    const auto isFree = [&](int axis) {
+        return !(static_cast<int>(constraints) & static_cast<int>(first) << axis);
+    };
     return btVector3(isFree(0), isFree(1), isFree(2));
 }
 
@@ -91,7 +93,8 @@ void Dynamics::findContacts(Mover& mover, std::vector<Meeting>& began) {
     Assembly& assembly = *mover.assembly;
     mover.searched = true;
     if (!assembly.solidBounds) return;
-    world_.findParts(grown(transformed(*assembly.solidBounds, assembly.frame), kContactReach), &assembly, near_);
+    world_.findParts(grown(transformed(*assembly.solidBounds, assembly.frame), kContactReach), &assembly,
+                     near_);
 
     touched_.clear();
     for (const Part* other : near_) {
@@ -107,7 +110,8 @@ void Dynamics::findContacts(Mover& mover, std::vector<Meeting>& began) {
             findSupports(shape, assembly.frame * assembly.core, obstacle, contacts_);
             if (contacts_.empty()) continue;
             btRigidBody& partner = partnerFor(*other->assembly, mover);
-            addContacts(standIn(mover), partner, std::min(part->collider->friction, other->collider->friction));
+            addContacts(standIn(mover), partner,
+                        std::min(part->collider->friction, other->collider->friction));
 
             const std::uint64_t id = other->collider->id();
             if (std::ranges::min(contacts_, {}, &Contact::gap).gap > kTouchingGap) continue;

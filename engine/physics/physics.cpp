@@ -13,7 +13,8 @@ void tell(Scene& scene, std::vector<Meeting>& meetings, std::string_view name,
           void (Component::*handler)(Collider&)) {
     for (std::size_t i = 0; i < meetings.size(); ++i) {
         const Meeting meeting = meetings[i];
-        for (std::size_t j = 0; meeting.own && meeting.other && j < meeting.own->object().components().size(); ++j) {
+        for (std::size_t j = 0; meeting.own && meeting.other && j < meeting.own->object().components().size();
+             ++j) {
             Component& component = *meeting.own->object().components()[j];
             if (component.live()) scene.call(component, name, [&] { (component.*handler)(*meeting.other); });
         }
@@ -56,7 +57,8 @@ std::optional<RayHit> Physics::raycast(Vec3 origin, Vec3 direction) {
     const Ray ray(world().toSimulation(origin), toBullet(glm::normalize(along)));
     const auto hit = world().castRay(ray, kMiss, PhysicsWorld::Among::All);
     if (!hit.part) return std::nullopt;
-    return RayHit{static_cast<float>(hit.distance), world().toWorld(ray.at(hit.distance)), hit.part->collider};
+    return RayHit{static_cast<float>(hit.distance), world().toWorld(ray.at(hit.distance)),
+                  hit.part->collider};
 }
 
 void Physics::step() {
@@ -79,7 +81,8 @@ void Physics::findTriggerContacts() {
         for (const Part* other : state_->near) {
             state_->overlaps.clear();
             findOverlaps(volume, other->placed(), state_->overlaps);
-            if (!state_->overlaps.empty()) state_->triggerContacts.push_back({sensor->collider, other->collider});
+            if (!state_->overlaps.empty())
+                state_->triggerContacts.push_back({sensor->collider, other->collider});
         }
     }
 }

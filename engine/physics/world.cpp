@@ -70,7 +70,8 @@ void PhysicsWorld::add(Collider& collider) {
 
 void PhysicsWorld::remove(Collider& collider) {
     const auto [first, last] = parts_.equal_range(collider.object().id());
-    const auto entry = std::find_if(first, last, [&](auto& each) { return each.second.collider == &collider; });
+    const auto entry =
+        std::find_if(first, last, [&](auto& each) { return each.second.collider == &collider; });
     if (entry == last) return;
     detach(entry->second);
     parts_.erase(entry);
@@ -176,12 +177,12 @@ void PhysicsWorld::read(Part& part) {
     }
 
     const Pose &pose = object.pose(), &owner = assembly.object->pose();
-    const btTransform inOwner = btTransform(toBullet(owner.rotation))
-                                    .inverseTimes(btTransform(toBullet(pose.rotation),
-                                                              toBullet(pose.position - owner.position)));
+    const btTransform inOwner =
+        btTransform(toBullet(owner.rotation))
+            .inverseTimes(btTransform(toBullet(pose.rotation), toBullet(pose.position - owner.position)));
     part.shape = collider.shape(scale);
-    part.placement = btTransform(inOwner.getBasis(),
-                      inOwner * (toBullet(DVec3(collider.center * scale)) + part.shape.meshCenter));
+    part.placement = btTransform(
+        inOwner.getBasis(), inOwner * (toBullet(DVec3(collider.center * scale)) + part.shape.meshCenter));
     part.bounds = part.shape.bounds(part.placement);
     markChanged(assembly);
 }
@@ -326,7 +327,8 @@ void PhysicsWorld::moveBody(Assembly& assembly, const btVector3& position,
                             const std::optional<btQuaternion>& rotation) {
     Object& object = *assembly.object;
     object.setPrecisePosition(toWorld(position));
-    if (rotation) object.setRotation(Quat(glm::dquat(rotation->w(), rotation->x(), rotation->y(), rotation->z())));
+    if (rotation)
+        object.setRotation(Quat(glm::dquat(rotation->w(), rotation->x(), rotation->y(), rotation->z())));
     // The next update must not take this for a move made by code.
     assembly.frame = btTransform(toBullet(object.rotation()), position);
 }

@@ -46,7 +46,9 @@ struct World : TestWorld {
         : TestWorld("objects: [{name: Root, components: {SimulationFrame: {}}, children: [" + scenery + "]}]",
                     [](Registry& registry) { registry.add<Witness>("Witness"); }) {}
 
-    std::optional<RayHit> ray(Vec3 origin, Vec3 direction) { return engine().physics().raycast(origin, direction); }
+    std::optional<RayHit> ray(Vec3 origin, Vec3 direction) {
+        return engine().physics().raycast(origin, direction);
+    }
     std::string nameHit(Vec3 origin, Vec3 direction) {
         const auto hit = ray(origin, direction);
         return hit ? hit->object().name() : "nothing";
@@ -63,7 +65,8 @@ TEST(Rays, MeasureEveryShapeFromOutsideAndSkipItFromInside) {
                   {"CapsuleCollider: {radius: 1, height: 6}", 2}};
     for (const auto& [collider, reach] : shapes) {
         SCOPED_TRACE(collider);
-        World world(std::string("{name: It, position: [0, 0, 90000], scale: 2, components: {") + collider + "}}");
+        World world(std::string("{name: It, position: [0, 0, 90000], scale: 2, components: {") + collider +
+                    "}}");
         const auto hit = world.ray(Vec3(0), 7.0f * kForward);
         ASSERT_TRUE(hit);
         EXPECT_FLOAT_EQ(hit->distance, 90000 - reach);
@@ -137,7 +140,8 @@ TEST(Bodies, FollowGravityPushesDragAndFrozenAxes) {
 
 TEST(Bodies, StayPutWhileAsleepOrKinematic) {
     World world;
-    world.add("objects: [{name: It, position: [0, 500, 0], components: {RigidBody: {velocity: [300, 0, 0]}}}]");
+    world.add(
+        "objects: [{name: It, position: [0, 500, 0], components: {RigidBody: {velocity: [300, 0, 0]}}}]");
     RigidBody& body = world.get<RigidBody>("It");
     body.sleep();
     world.seconds(1);
@@ -193,7 +197,8 @@ TEST(Aircraft, NeverPassThroughTerrainUnnoticed) {
 }
 
 TEST(Contacts, AreReportedToTheObjectOfTheCollider) {
-    World world(kMeshGround + ", {name: Cloud, position: [0, 3, 0], components: {SphereCollider: {trigger: true}}}");
+    World world(kMeshGround +
+                ", {name: Cloud, position: [0, 3, 0], components: {SphereCollider: {trigger: true}}}");
     world.add(kJet);
     world.steps(3);
     EXPECT_THAT(world.get<Witness>("hull").inside, ElementsAre("Cloud", "Cloud", "Cloud"));
