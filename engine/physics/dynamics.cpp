@@ -16,6 +16,9 @@ constexpr double kStillSpeed = 0.02;
 constexpr int kStepsToRest = 25;
 /// Colliders this near are touching.
 constexpr double kTouchingGap = 0.02;
+/// Scenery met faster than this is not felt by the body's outer parts, as if they gave way: wheels cannot
+/// catch a dive. The core is stopped all the same.
+constexpr double kCrushSpeed = 50;
 /// How far before scenery a body's core is stopped.
 constexpr double kCoreClearance = 0.05;
 
@@ -96,6 +99,9 @@ void Dynamics::findContacts(Mover& mover, std::vector<Meeting>& began) {
     world_.findParts(grown(transformed(*assembly.solidBounds, assembly.frame), kContactReach), &assembly,
                      near_);
 
+    const auto tooHard = [&](const Contact& contact) {
+        return -mover.velocity.dot(contact.normal) > kCrushSpeed;
+    };
     touched_.clear();
     for (const Part* other : near_) {
         const int otherIndex = other->assembly->moverIndex;
@@ -108,6 +114,7 @@ void Dynamics::findContacts(Mover& mover, std::vector<Meeting>& began) {
             if (!Intersect(shape.bounds(), reach)) continue;
             contacts_.clear();
             findSupports(shape, assembly.frame * assembly.core, obstacle, contacts_);
+            if (!other->assembly->body) std::erase_if(contacts_, tooHard);
             if (contacts_.empty()) continue;
             btRigidBody& partner = partnerFor(*other->assembly, mover);
             addContacts(standIn(mover), partner,
