@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "game/shared/basics.h"
 
 namespace engine {
+class Camera;
 class RigidBody;
 class SoundClip;
 class SoundSource;
@@ -31,6 +33,8 @@ public:
     static constexpr float kHoldOff = -1;
     /// The start-up clock `gaznegatif` of an engine at rest.
     static constexpr float kClockAtRest = -75;
+    /// Within this pitch measure the helicopter counts as level.
+    static constexpr float kLevelPitch = 0.6f;
 
     // Set-up
 
@@ -135,6 +139,74 @@ public:
     float second = 0;
 
     void describe(Fields& fields) override;
+    void start() override;
+    void physicsStep() override;
+
+    /// Lets the spinning "Enter" sign and its switch be seen, the switch at the given scale.
+    void showEnterSign(float switchScale);
+
+private:
+    Object& part(std::string_view path) const { return *object().child(path); }
+    bool pilotAboard() const { return Oyuncu->parent() == &object(); }
+    bool engineRunning() const { return ign == TurbineState::Running && eign == TurbineState::Running; }
+
+    // helicopter.cpp
+    void findPilot();
+    void parkedStep();
+    /// False if the pilot's command or a crash has ended the step.
+    bool flownStep();
+    void serveSeatedPilot();
+    void showOwnPanel() const;
+    void seatPilot();
+    void turnHead();
+    void aimGun() const;
+    /// False if the command ends the step.
+    bool obeyCommand();
+    void crash();
+    void patla();
+    void holdWreck();
+
+    // flight.cpp
+    void levelOnGround();
+    void Altihesap();
+    void judgeContact();
+    void Donusler();
+    void Gecikmelidonus();
+    void pitchByStick();
+    void rollAndYawByStick();
+    void applyTrims();
+    void leaveSpeedMarker();
+    void takeSpeedMarker();
+    void sampleSpeed();
+    void applyFlightForces();
+    float lift(float response, float power) const;
+    void drive(float response);
+
+    // turbines.cpp
+    void Soundpl();
+    void setEngineVolume();
+    /// False if the tank is empty.
+    bool burnFuel();
+    void beginStarting();
+    void keepStarting();
+    void beginRunning(float power);
+    void beginStopping();
+    void keepStopping();
+    void cueStartUp();
+
+    // displays.cpp
+    void updateMonitor();
+    void spinRotors() const;
+    void updateGauges();
+    void poseControls() const;
+    void updateReadouts() const;
+    void followWithMap() const;
+
+    Ref<RigidBody> body_;
+    /// The pilot's body and head.
+    Ref<Object> Oyuncu, Oyuncukafa;
+    /// Films the bar gauges for their display.
+    Ref<Camera> ah64ibrelercam;
 };
 
 }  // namespace game
