@@ -1,6 +1,11 @@
 #include "game/game.h"
 
 #include "engine/scene/registry.h"
+#include "game/aircraft/cockpit/hud_helpers.h"
+#include "game/aircraft/cockpit/vehicle_buttons.h"
+#include "game/aircraft/jet/crash_trigger.h"
+#include "game/aircraft/jet/jet.h"
+#include "game/aircraft/jet/tower.h"
 #include "game/online/ad_holder.h"
 #include "game/online/package_store.h"
 #include "game/online/profile.h"
@@ -23,6 +28,9 @@ void addComponents([[maybe_unused]] engine::Registry& registry) {
     // Pilot and world
 
     // Jets and cockpits
+    registry.add<Tower>("Tower");
+    registry.add<HudPusula>("HudPusula");
+    registry.add<Hudbvrsembol>("Hudbvrsembol");
 
     // Helicopter
 

@@ -6,8 +6,8 @@ namespace game {
 
 class F16;
 
-/// The flight buttons, which act on the aircraft that the pilot sits in and do nothing while he is on foot. Each
-/// pair of operations also swaps its pair of icons. The jets find the one on "UcakBreak".
+/// The flight buttons, which act on the aircraft that the pilot sits in and do nothing while he is on foot.
+/// Each pair of operations also swaps its pair of icons. The jets find the one on "UcakBreak".
 class Airbreak final : public Component {
 public:
     void describe(Fields& fields) override;
@@ -31,6 +31,9 @@ public:
     void gearup();
     void geardown();
 };
+
+/// Shows the gear button that would undo the present position.
+void showGearIcons(Scene& scene, bool gearDown);
 
 /// The wheel-brake button of a jet. The brake opens again by itself, so a press is a short pulse.
 class UcakButtons final : public Component {

@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// On the trigger volume around a jet's airframe, a direct child of the jet: decides which contacts are crashes.
+/// On the trigger volume around a jet's airframe, a direct child of the jet: decides which contacts are
+/// crashes.
 class F16Meshtrigger final : public Component {
 public:
     void describe(Fields& fields) override;

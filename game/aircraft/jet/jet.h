@@ -9,11 +9,11 @@
 #include "game/shared/basics.h"
 
 namespace engine {
-class AudioClip;
-class AudioSource;
 class Light;
 class RigidBody;
 class Slider;
+class SoundClip;
+class SoundSource;
 }  // namespace engine
 
 namespace game {
@@ -23,12 +23,13 @@ class Oyuncontrol;
 class SimpleJoystick;
 
 /// Every jet, F-16 or Su-27, parked, flown by the player or by the AI pilot. The type is told by the object's
-/// name. The nose points along the object's own -z. Speeds are in the jet's own unit, of which 661 make Mach 1.
+/// name. The nose points along the object's own -z. Speeds are in the jet's own unit, of which 661 make
+/// Mach 1.
 ///
 /// The rules live in this folder, one topic to a file; step.cpp shows the order in which they run.
 class F16 final : public Component {
 public:
-    using Clip = std::shared_ptr<AudioClip>;
+    using Clip = std::shared_ptr<SoundClip>;
 
     void describe(Fields& fields) override;
     void start() override;
@@ -96,10 +97,15 @@ public:
     bool isF16() const { return contains(name(), "F16"); }
     bool isSu27() const { return contains(name(), "Su27"); }
     bool airborne() const { return AirBorned > 0; }
+    bool engineLit() const { return eStart == EngineState::Starting || eStart == EngineState::Running; }
+    /// Whether the power is on, with the engine not yet stopped.
+    bool powered() const { return eStart >= EngineState::PowerOn && eStart <= EngineState::Stopping; }
     /// Whether the pilot body is a child of this jet.
     bool holdsPilot() const { return Oyuncu->parentOrNull() == &object(); }
     /// Whether the pilot takes this jet for his vehicle, which lasts until his step after he has left it.
     bool isPilotsVehicle() const;
+    /// Whether the pilot's last step found him seated here, which lags behind both of the above.
+    bool isFlownByPilot() const;
     /// The altitude in the unit of the read-outs, neither rounded nor limited.
     float readOutAltitude() const { return Altitude * 0.25f - (ucakyukseklik - 4); }
     /// The child at a path such as "konsol/Ltv". Throws MissingError if there is none.
@@ -109,6 +115,10 @@ public:
     /// The team's route point or airfield waypoint of that number, if it has one.
     Ref<Object> routePoint(int number) const;
     Ref<Object> waypoint(int number) const;
+    /// The object named `Targetname`, if there is one.
+    Ref<Object> target() const;
+    /// Degrees between the nose and the direction to a world point.
+    float angleOffNose(Vec3 point) const;
 
     // Who flies, and how it starts and ends
 
@@ -270,7 +280,7 @@ public:
     // Sound
 
     /// Engine; warnings; power; brakes and lock tones.
-    Ref<AudioSource> AudioSource1, AudioSource2, AudioSource3, AudioSource4;
+    Ref<SoundSource> AudioSource1, AudioSource2, AudioSource3, AudioSource4;
     /// The start and the stop of the engine last as long as their clips.
     Clip PowStartSnd, PowStopSnd, EStartSnd, EStopSnd;
     /// The running engine from inside and from outside.

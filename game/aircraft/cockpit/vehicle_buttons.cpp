@@ -1,0 +1,200 @@
+#include "game/aircraft/cockpit/vehicle_buttons.h"
+
+#include "engine/scene/fields.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/aircraft/helicopter/helicopter.h"
+#include "game/aircraft/jet/jet.h"
+#include "game/pilot/pilot.h"
+#include "game/shared/names.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kIconScale = 1.4f;
+
+/// The aircraft that the pilot sits in, if it is of that class.
+template <class Aircraft>
+Aircraft* pilots(const Component& button) {
+    const Object* vehicle = button.find(names::kPilot)->parentOrNull();
+    return vehicle ? vehicle->tryGet<Aircraft>() : nullptr;
+}
+
+/// The pilot's jet, unless the autopilot has it.
+F16* handFlownJet(const Component& button) {
+    F16* jet = pilots<F16>(button);
+    return jet && !jet->Autopilot ? jet : nullptr;
+}
+
+/// Shows `onIcon` if `on`, else `offIcon`, and hides the other.
+void swapIcons(Scene& scene, const char* onIcon, const char* offIcon, bool on, float scale = kIconScale) {
+    scene.find(onIcon)->setLocalScale(on ? scale : 0, scale, scale);
+    scene.find(offIcon)->setLocalScale(on ? 0 : scale, scale, scale);
+}
+
+void setAirBrake(F16& jet, bool on) {
+    if (!jet.Oyuncu->parentOrNull()) return;
+    jet.frendurum = on;
+    jet.frendurumeski = !on;
+    if (jet.holdsPilot()) swapIcons(jet.scene(), "UcakUnbreak", "UcakBreak", on, on ? 1 : kIconScale);
+}
+
+void setAltitudeHold(const Component& button, bool on) {
+    if (F16* jet = handFlownJet(button)) {
+        jet->sabityükseklik = jet->soabityukseklik = on ? jet->Altitude : kHoldOff;
+    } else if (auto* helicopter = pilots<Ah64D>(button)) {
+        helicopter->sabitAltitude = on ? helicopter->ozgurAltitude : Ah64D::kHoldOff;
+        if (on) helicopter->sabitwAltitude = helicopter->Altitude;
+    } else {
+        return;
+    }
+    swapIcons(button.scene(), "UcaksabitH", "UcakozgurH", on);
+}
+
+void setSpeedHold(const Component& button, bool on) {
+    if (F16* jet = handFlownJet(button)) {
+        jet->sabithiz = on ? jet->speedV : kHoldOff;
+    } else if (auto* helicopter = pilots<Ah64D>(button)) {
+        helicopter->sabithiz = on ? helicopter->spd2 : Ah64D::kHoldOff;
+    } else {
+        return;
+    }
+    swapIcons(button.scene(), "UcaksabitV", "UcakozgurV", on);
+}
+
+void setGear(const Component& button, bool down) {
+    F16* jet = handFlownJet(button);
+    if (!jet) return;
+    jet->gear = down ? kGearDown : 0;
+    showGearIcons(button.scene(), down);
+}
+
+void setLookLock(const Component& button, bool on) {
+    button.find(names::kPilot)->get<Fpscontrolsc>().lookkitil = on;
+    if (F16* jet = pilots<F16>(button)) jet->lookkitil = on;
+    if (auto* helicopter = pilots<Ah64D>(button)) helicopter->lookkitil = on;
+    swapIcons(button.scene(), "looknokilitbtn", "lookkilitbtn", on, 1);
+}
+
+}  // namespace
+
+void showGearIcons(Scene& scene, bool gearDown) {
+    swapIcons(scene, "Gearupimg", "Geardownimg", gearDown);
+}
+
+void Airbreak::describe(Fields& fields) {
+    fields.operation("AutopilotOn", this, &Airbreak::AutopilotOn);
+    fields.operation("AutopilotOff", this, &Airbreak::AutopilotOff);
+    fields.operation("airbreakOnbenim", this, &Airbreak::airbreakOnbenim);
+    fields.operation("airbreakOffbenim", this, &Airbreak::airbreakOffbenim);
+    fields.operation("sabityukseklikOn", this, &Airbreak::sabityukseklikOn);
+    fields.operation("sabityukseklikOff", this, &Airbreak::sabityukseklikOff);
+    fields.operation("sabitHizOn", this, &Airbreak::sabitHizOn);
+    fields.operation("sabitHizOff", this, &Airbreak::sabitHizOff);
+    fields.operation("gearup", this, &Airbreak::gearup);
+    fields.operation("geardown", this, &Airbreak::geardown);
+}
+
+void Airbreak::AutopilotOn() {
+    F16* jet = pilots<F16>(*this);
+    if (!jet) return;
+    if (jet->navsıraorj != route::kNone && jet->navsıra < route::kAttack) jet->navsıraorj = jet->navsıra;
+    if (jet->navsıra == route::kNone) jet->navsıra = route::kLastPoint;
+    jet->Autopilot = true;
+}
+
+void Airbreak::AutopilotOff() {
+    F16* jet = pilots<F16>(*this);
+    if (!jet) return;
+    if (jet->navsıraorj != route::kNone) jet->navsıra = jet->navsıraorj;
+    jet->Activate = JetControl::Player;
+    jet->Autopilot = false;
+}
+
+void Airbreak::airbreakOnbenim() {
+    F16* jet = handFlownJet(*this);
+    if (!jet) return;
+    airbreakOn(*jet);
+    jet->thorlesl->setValue(jet->thorlesl->min);
+}
+
+void Airbreak::airbreakOffbenim() {
+    if (F16* jet = handFlownJet(*this)) airbreakOff(*jet);
+}
+
+void Airbreak::airbreakOn(F16& jet) {
+    setAirBrake(jet, true);
+}
+
+void Airbreak::airbreakOff(F16& jet) {
+    setAirBrake(jet, false);
+}
+
+void Airbreak::sabityukseklikOn() {
+    setAltitudeHold(*this, true);
+}
+
+void Airbreak::sabityukseklikOff() {
+    setAltitudeHold(*this, false);
+}
+
+void Airbreak::sabitHizOn() {
+    setSpeedHold(*this, true);
+}
+
+void Airbreak::sabitHizOff() {
+    setSpeedHold(*this, false);
+}
+
+void Airbreak::gearup() {
+    setGear(*this, false);
+}
+
+void Airbreak::geardown() {
+    setGear(*this, true);
+}
+
+void UcakButtons::describe(Fields& fields) {
+    fields.operation("Break", this, &UcakButtons::Break);
+    fields.operation("UnBreak", this, &UcakButtons::UnBreak);
+}
+
+void UcakButtons::Break() {
+    if (F16* jet = pilots<F16>(*this)) jet->fren = 0.9f;
+}
+
+void UcakButtons::UnBreak() {
+    if (F16* jet = pilots<F16>(*this)) jet->fren = 1;
+}
+
+void Lookkilitnokilit::describe(Fields& fields) {
+    fields.operation("lookkilitvd", this, &Lookkilitnokilit::lookkilitvd);
+    fields.operation("looknokilitvd", this, &Lookkilitnokilit::looknokilitvd);
+}
+
+void Lookkilitnokilit::lookkilitvd() {
+    setLookLock(*this, false);
+}
+
+void Lookkilitnokilit::looknokilitvd() {
+    setLookLock(*this, true);
+}
+
+void Trimslsifirla::describe(Fields& fields) {
+    fields.operation("Trimsifirla", this, &Trimslsifirla::Trimsifirla);
+    fields.operation("TrimValupdate", this, &Trimslsifirla::TrimValupdate);
+}
+
+void Trimslsifirla::Trimsifirla() {
+    if (!find(names::kPilot)->get<Fpscontrolsc>().TrimmerLocked) return;
+    object().get<Slider>().setValue(0);
+    TrimValupdate();
+}
+
+void Trimslsifirla::TrimValupdate() {
+    object().child("Handle Slide Area/Handle/im/val")->get<Text>().text =
+        toText(object().get<Slider>().value());
+}
+
+}  // namespace game

@@ -1,0 +1,123 @@
+// A jet's end: it throws the player out, falls, and is deleted by its explosion.
+
+#include <algorithm>
+
+#include "engine/audio/sound_source.h"
+#include "engine/physics/rigid_body.h"
+#include "game/aircraft/jet/crash_trigger.h"
+#include "game/aircraft/jet/steps.h"
+#include "game/aircraft/jet/tower.h"
+#include "game/combat/explosion.h"
+#include "game/missions/mission_controller.h"
+#include "game/pilot/pilot.h"
+#include "game/pilot/switch.h"
+#include "game/shared/names.h"
+
+namespace game {
+
+namespace {
+
+/// Seconds from a hit to the ejection.
+constexpr float kEjectDelay = 0.3f;
+/// Where the seat throws the pilot, from the point at which he would climb out.
+constexpr Vec3 kEjectOffset{0, 8, -5};
+constexpr char kHitExplosion[] = "Paat1";
+
+void forgetRoute(F16& jet) {
+    jet.navsıra = route::kNone;
+    jet.havsıra = airfield::kNone;
+}
+
+void ejectPilot(F16& jet) {
+    jet.fpsc->Exitarac();
+    jet.find(names::kVehiclePanel)->setLocalScale(0);
+    jet.Oyuncu->setPosition(jet.part("inmeyeri").position() + kEjectOffset);
+    openParachuteIfHigh(jet);
+
+    forgetRoute(jet);
+    jet.Autopilot = false;
+    jet.Activate = JetControl::Parked;
+    jet.atesses = false;
+    jet.kilitsescal = false;
+    jet.Stops();
+    jet.part("ExitSwitch").get<Switch>().durum = "";
+}
+
+void disarmTrigger(F16& jet) {
+    auto& trigger = jet.part("Meshtrigger").get<F16Meshtrigger>();
+    trigger.Devrede = false;
+    trigger.setEnabled(false);
+}
+
+void loosenBody(RigidBody& body) {
+    body.drag = 0.01f;
+    body.angularDrag = 0.01f;
+    body.useGravity = true;
+    body.constraints = Freeze::None;
+}
+
+void windEngineDown(F16& jet) {
+    if (jet.carptin >= 2) {
+        if (jet.gaz > 0.2f && jet.airborne()) jet.thv -= kStep;
+    } else if (jet.carptin >= 1) {
+        jet.thv = jet.gaz = jet.speed = 50;
+        forgetRoute(jet);
+    }
+}
+
+/// The explosion of a hit waits, so that the jet is seen to burn all the way down.
+void keepBurningWhileFalling(F16& jet) {
+    const auto fire = jet.object().child(kHitExplosion);
+    if (!fire || jet.Altitude <= 20 || jet.Altitude >= 4000) return;
+    auto& explosion = fire->get<Paatsc>();
+    explosion.yoket = std::min(explosion.yoket, explosion.theend - 3.8f);
+}
+
+void explodeAt(F16& jet, const char* partName, const char* explosionName) {
+    Object& explosion = jet.scene().copy(*jet.fpsc->paat, &jet.object());
+    explosion.setPosition(jet.part(partName).position());
+    explosion.setName(explosionName);
+}
+
+}  // namespace
+
+bool exploding(const Object& jet) {
+    return static_cast<bool>(jet.child(kHitExplosion));
+}
+
+void openParachuteIfHigh(F16& jet) {
+    if (jet.Altitude <= 10) return;
+    jet.fpsc->paraşüt = 0.2f;
+    jet.fpsc->isgnd = false;
+}
+
+void runCrash(F16& jet) {
+    if (jet.object().position().y < jet.find(names::kWaterSurface)->position().y) jet.carptin = 1;
+    if (jet.carptin == 0) return;
+
+    jet.carptin += kStep;
+    if (jet.isPilotsVehicle()) {
+        if (jet.carptin > kEjectDelay) ejectPilot(jet);
+        jet.gc->Gamelevel = levels::kAborted;
+    }
+    disarmTrigger(jet);
+    towerOf(jet).release(Tower::kRunway, Tower::kRunway, jet.object());
+    jet.patla();
+    loosenBody(*jet.rb);
+    windEngineDown(jet);
+    keepBurningWhileFalling(jet);
+}
+
+void F16::patla() {
+    if (find("paat1")) return;
+    AudioSource1->setPitch(1);
+    AudioSource1->stop();
+    AudioSource1->setLoop(false);
+    AudioSource2->stop();
+    playFromStart(*AudioSource3, PowStopSnd);
+    gaznegatif = spool::kDead;
+    explodeAt(*this, "pilon", "paat1");
+    explodeAt(*this, "AltRay", "paat2");
+}
+
+}  // namespace game
