@@ -46,13 +46,16 @@ public:
     void edit(Edit edit) override;
 
 private:
-    enum class Gesture { None, Opening, Picking, Dragging, DraggingBar };
+    enum class Gesture { None, Picking, Dragging, DraggingBar };
 
     int rowsInView() const;
     float rowPixels() const;
     Rect uncutRowRect(int index) const;
     void scrollTo(float topRow);
-    void jumpToSearch();
+    void choose(int index);
+    /// The first option that matches what was typed.
+    std::optional<int> searchResult() const;
+    void drawRow(Painter& painter, int index) const;
 
     int value_ = 0;
     /// The row at the list's top edge.

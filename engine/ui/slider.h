@@ -14,6 +14,8 @@ public:
     bool vertical = false;
     /// Whether the value rises the other way, as that of a scroll bar does.
     bool reversed = false;
+    /// If above 0, a finger moves the value in steps of this size.
+    double detent = 0;
     /// The widget whose length stands for the range; none means the slider's own.
     Ref<Widget> track;
     /// Optional children of the track: the bar up to the value, and the knob at it.

@@ -17,8 +17,10 @@ struct Placement {
     Rect rect;
     /// Pixels per canvas unit, the widget's own scale included.
     Vec2 scale{1};
-    /// What the widgets above it leave visible.
+    /// What it and the widgets above it leave visible.
     Rect clip;
+    /// Whether it is, or is part of, a control that is not interactable.
+    bool faded = false;
 
     /// Pixels per canvas unit for what must keep its shape: letters, corners, icons.
     float evenScale() const { return glm::min(scale.x, scale.y); }
@@ -69,6 +71,7 @@ public:
     /// A control that is not interactable looks faded and swallows fingers without acting.
     bool interactable = true;
 
+    void describe(Fields& fields) override;
     bool stopsFingers() const override { return true; }
 
     virtual void pointerDown(Vec2 /*pixel*/) {}

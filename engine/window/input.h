@@ -21,6 +21,8 @@ struct InputEvent {
     float notches = 0;
     Key key = Key::Space;
     std::string text;
+
+    bool ofFinger() const { return kind <= Kind::Cancel; }
 };
 
 /// What the player does, from the window or from a driver. It waits here until the next frame hands it to the
@@ -45,7 +47,7 @@ public:
     /// Where the mouse points; nothing on a touch screen.
     void setCursor(std::optional<Vec2> pixel) { cursor_ = pixel; }
 
-    /// Whether the space bar is down. However short the tap, a physics step and a frame see it.
+    /// Whether the space bar is down. However short the tap, a physics step sees it.
     bool spaceHeld() const;
     std::optional<Vec2> cursor() const { return cursor_; }
 

@@ -1,0 +1,36 @@
+#include "engine/ui/text.h"
+
+#include "engine/scene/fields.h"
+#include "engine/ui/painter.h"
+
+namespace engine {
+namespace {
+
+/// Between the letters and the plate's edge, and of its corners, in canvas units.
+constexpr Vec2 kPlateMargin{14, 7};
+constexpr float kPlateRadius = 8;
+
+}  // namespace
+
+void Text::describe(Fields& fields) {
+    fields.add("text", text);
+    fields.add("size", size);
+    fields.add("color", color);
+    fields.add("bold", bold);
+    fields.add("align", align);
+    fields.add("verticalAlign", verticalAlign);
+    fields.add("wrap", wrap);
+    fields.add("shadow", shadow);
+    fields.add("plate", plate);
+}
+
+void Text::draw(Painter& painter, const Placement& placement) const {
+    if (text.empty()) return;
+    const float scale = placement.evenScale();
+    const Vec2 margin = plate.a > 0 ? kPlateMargin * scale : Vec2(0);
+    const TextBlock block = painter.arrange(text, *this, placement.rect.inset(margin.x, margin.y), scale);
+    painter.box(block.bounds.inset(-margin.x, -margin.y), plate, kPlateRadius * scale);
+    painter.write(block, *this);
+}
+
+}  // namespace engine

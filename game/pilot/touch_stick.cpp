@@ -1,0 +1,64 @@
+#include "game/pilot/touch_stick.h"
+
+#include "engine/engine.h"
+#include "engine/scene/fields.h"
+#include "engine/ui/ui.h"
+
+namespace game {
+
+void SimpleJoystick::describe(Fields& fields) {
+    Control::describe(fields);
+    fields.add("MovementRange", MovementRange);
+    fields.add("HideOnRelease", HideOnRelease);
+    fields.add("MoveBase", MoveBase);
+    fields.add("SnapsToFinger", SnapsToFinger);
+    fields.add("Base", Base);
+    fields.add("Stick", Stick);
+    fields.add("jox", jox);
+    fields.add("joy", joy);
+}
+
+void SimpleJoystick::start() {
+    _stickTransform = Stick->object().get<Widget>();
+    _initialStickPosition = _intermediateStickPosition = _stickTransform->anchoredPosition();
+    if (HideOnRelease) Hide(true);
+}
+
+void SimpleJoystick::pointerDown(Vec2 pixel) {
+    if (!SnapsToFinger) return;
+    _intermediateStickPosition = knobPositionAt(pixel);
+    _stickTransform->setAnchoredPosition(_intermediateStickPosition);
+    joy_x_sifir = _intermediateStickPosition.x;
+    joy_y_sifir = _intermediateStickPosition.y;
+}
+
+void SimpleJoystick::pointerDrag(Vec2 pixel) {
+    Vec2 knob = knobPositionAt(pixel);
+    const Vec2 travel = knob - _intermediateStickPosition;
+    if (glm::length(travel) > MovementRange && !(MoveBase && SnapsToFinger))
+        knob = _intermediateStickPosition + glm::normalize(travel) * MovementRange;
+    _stickTransform->setAnchoredPosition(knob);
+}
+
+void SimpleJoystick::pointerUp(Vec2) {
+    _intermediateStickPosition = _initialStickPosition;
+    _stickTransform->setAnchoredPosition(_initialStickPosition);
+    joy_x_sifir = joy_y_sifir = 0;
+    if (HideOnRelease) Hide(true);
+}
+
+void SimpleJoystick::lateFrame() {
+    const Vec2 knob = _stickTransform->anchoredPosition();
+    jox = joy_x_sifir - knob.x;
+    joy = joy_y_sifir - knob.y;
+}
+
+void SimpleJoystick::Hide(bool hide) {
+    Stick->color = Base->color = hide ? colors::kClear : colors::kWhite;
+}
+
+Vec2 SimpleJoystick::knobPositionAt(Vec2 pixel) const {
+    return engine().ui().anchoredPositionAt(*_stickTransform, pixel);
+}
+
+}  // namespace game
