@@ -30,7 +30,7 @@ void Image::draw(Painter& painter, const Placement& placement) const {
     Rect rect = placement.rect;
     if (texture) {
         if (keepAspect) rect = fitted(Vec2(texture->width(), texture->height()), rect);
-        painter.picture(rect, texture, color);
+        painter.picture(rect, *texture, color);
     } else {
         painter.box(rect, color, radius * scale);
     }

@@ -26,6 +26,7 @@ void Slider::describe(Fields& fields) {
     fields.add("track", track);
     fields.add("fill", fill);
     fields.add("handle", handle);
+    fields.add("twin", twin);
     fields.add("changed", changed);
 }
 
@@ -35,6 +36,7 @@ void Slider::setValue(float value) {
     if (value == value_) return;
     value_ = value;
     showValue();
+    if (twin) twin->setValue(value);
     changed.run();
 }
 

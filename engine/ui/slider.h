@@ -21,6 +21,8 @@ public:
     /// Optional children of the track: the bar up to the value, and the knob at it.
     Ref<Widget> fill;
     Ref<Widget> handle;
+    /// Another slider for the same thing, which is given every new value of this one.
+    Ref<Slider> twin;
     Bindings changed;
 
     float value() const { return value_; }

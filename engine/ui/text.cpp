@@ -20,7 +20,7 @@ void Text::describe(Fields& fields) {
     fields.add("align", align);
     fields.add("verticalAlign", verticalAlign);
     fields.add("wrap", wrap);
-    fields.add("shadow", shadow);
+    fields.add("outline", outline);
     fields.add("plate", plate);
 }
 

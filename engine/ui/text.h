@@ -22,8 +22,8 @@ struct TextStyle {
     Align verticalAlign = Align::Centre;
     /// Whether long lines are broken between words.
     bool wrap = false;
-    /// Drawn a little below the letters, to keep them legible over the world.
-    Color shadow = colors::kClear;
+    /// A rim around the letters, to keep them legible over the world.
+    Color outline = colors::kClear;
 };
 
 /// UTF-8 text, made smaller where it would not fit its rectangle.

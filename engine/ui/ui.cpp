@@ -204,7 +204,8 @@ void Ui::focusNextField() {
     focus_ = current == fields.end() || current + 1 == fields.end() ? fields.front() : *(current + 1);
 }
 
-void Ui::draw(Painter& painter) {
+void Ui::draw(DrawList& list, Fonts& fonts) {
+    Painter painter(list, fonts);
     hovered_ = cursor() ? controlAt(*cursor()) : nullptr;
     forEachShownWidget(scene_, screenSize_, [&](Object& widget, const Placement& placement) {
         if (placement.rect.within(placement.clip).empty()) return;

@@ -11,7 +11,9 @@
 namespace engine {
 
 class Clock;
+class DrawList;
 class Dropdown;
+class Fonts;
 
 /// Lays out the widgets, hands them the player's input and draws them. It keeps no layout between calls, so a
 /// frame without input costs nothing unless it is drawn.
@@ -47,7 +49,7 @@ public:
 
     /// Hands the waiting input to the controls. The engine calls it once a frame, after the physics steps.
     void dispatch();
-    void draw(Painter& painter);
+    void draw(DrawList& list, Fonts& fonts);
 
 private:
     struct Finger {

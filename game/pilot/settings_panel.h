@@ -2,6 +2,10 @@
 
 #include "game/shared/basics.h"
 
+namespace engine {
+class Slider;
+}
+
 namespace game {
 
 /// The settings: it restores them from the store at start, and its operations are the handlers of their
@@ -31,25 +35,25 @@ public:
     bool Qualitygame = false;
 
     // Each of these takes the value of its slider, applies it and stores it.
-    void EngineVolumeChange();
-    void HelmetVolumeChange();
-    void NatureVolumeChange();
-    void ExplosVolumeChange();
+    void EngineVolumeChange() { changeVolume(EngineVolume); }
+    void HelmetVolumeChange() { changeVolume(HelmetVolume); }
+    void NatureVolumeChange() { changeVolume(NatureVolume); }
+    void ExplosVolumeChange() { changeVolume(ExplosVolume); }
     void qualiChange();
     void BrightChange();
     void ClippingFarChange();
-    void Sscalewidth();
-    void Sscaleheight();
-    void stopv();
-    void sleftv();
+    void Sscalewidth() { changeHudLayout(); }
+    void Sscaleheight() { changeHudLayout(); }
+    void stopv() { changeHudLayout(); }
+    void sleftv() { changeHudLayout(); }
 
     /// Puts the stored volumes on their sliders.
     void Sesac();
     /// Turns every volume down for now; nothing is stored.
     void Seskapat();
     /// Unmutes and mutes the sound sources that exist at this moment.
-    void Volac();
-    void Mute();
+    void Volac() { setMuted(false); }
+    void Mute() { setMuted(true); }
 
     // The toggles are named for the button that they leave showing: "off" switches the thing on.
     void Qualitygameoff() { setWorldDetail(true); }
@@ -65,13 +69,15 @@ public:
     void start() override;
 
 private:
+    Slider& slider(std::string_view name) const;
     void restoreHudLayout();
     void restoreSettings();
-    void storeFirstRunSettings();
-    void changeVolume(const char* key, float& volume);
+    void takeSceneSettings();
+    /// Stores the first-run values unless the store holds settings already.
+    void ensureStored();
+    void changeVolume(float& volume);
     void applyViewDistance();
-    void scaleHud();
-    void moveHud();
+    void changeHudLayout();
     void setMuted(bool muted);
     void setWorldDetail(bool on);
     void setTrees(bool on);

@@ -1,0 +1,55 @@
+#include "game/pilot/screen_helpers.h"
+
+#include "engine/engine.h"
+#include "engine/scene/fields.h"
+#include "engine/store/store.h"
+#include "engine/ui/text.h"
+#include "game/shared/toggles.h"
+
+namespace game {
+
+void Caption::describe(Fields& fields) {
+    fields.add("key", key);
+}
+
+void Caption::start() {
+    refresh();
+}
+
+void Caption::refresh() {
+    const std::string& translation = engine().store().getString(key);
+    if (!translation.empty()) object().get<Text>().text = translation;
+}
+
+void CaptionRefresher::describe(Fields& fields) {
+    fields.add("watchedKey", watchedKey);
+}
+
+void CaptionRefresher::lateFrame() {
+    const std::string& text = engine().store().getString(watchedKey);
+    if (text == seen_) return;
+    seen_ = text;
+    for (Caption* caption : scene().all<Caption>()) caption->refresh();
+}
+
+void ShownWith::describe(Fields& fields) {
+    fields.add("widget", widget);
+    fields.add("inverse", inverse);
+}
+
+void ShownWith::lateFrame() {
+    const bool show = shown(*widget) != inverse;
+    if (show != shown(object())) setShown(object(), show);
+}
+
+void ButtonPair::describe(Fields& fields) {
+    fields.add("other", other);
+    fields.operation("swap", this, &ButtonPair::swap);
+}
+
+void ButtonPair::swap() {
+    setShown(object(), false);
+    setShown(*other, true);
+}
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "game/shared/basics.h"
+
+// Small components that keep the screen's captions and buttons true to the state of the game.
+namespace game {
+
+/// Shows a language text in the Text beside it. Until the texts are there, that keeps its own wording.
+class Caption final : public Component {
+public:
+    std::string key;
+
+    void describe(Fields& fields) override;
+    void start() override;
+    /// Looks the text up again.
+    void refresh();
+};
+
+/// Refreshes every Caption when the language texts arrive or change.
+class CaptionRefresher final : public Component {
+public:
+    /// A key whose text differs from language to language.
+    std::string watchedKey;
+
+    void describe(Fields& fields) override;
+    void lateFrame() override;
+
+private:
+    std::string seen_;
+};
+
+/// Shows its widget exactly while another one is shown, or while that is hidden.
+class ShownWith final : public Component {
+public:
+    Ref<Object> widget;
+    bool inverse = false;
+
+    void describe(Fields& fields) override;
+    void lateFrame() override;
+};
+
+/// One of two buttons that take turns in the same place.
+class ButtonPair final : public Component {
+public:
+    Ref<Object> other;
+
+    /// Hides this one and shows the other.
+    void swap();
+
+    void describe(Fields& fields) override;
+};
+
+}  // namespace game
