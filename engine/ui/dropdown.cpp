@@ -169,7 +169,7 @@ void Dropdown::drawRow(Painter& painter, int index) const {
     const auto cursor = engine().ui().cursor();
     if (cursor && rect.contains(*cursor)) painter.box(rect, kHoverGlow, 0);
 
-    TextStyle style = label ? TextStyle(*label) : TextStyle{};
+    Lettering style = label ? Lettering(*label) : Lettering{};
     style.align = Align::Start;
     if (index == searchResult().value_or(value_)) style.color = markColor;
     const Rect room = rect.inset(kTextMargin * rect.height, 0);

@@ -75,7 +75,7 @@ void InputField::edit(Edit edit) {
 void InputField::draw(Painter& painter, const Placement& placement) const {
     const float scale = placement.evenScale();
     const Rect room = placement.rect.inset(kTextMargin * scale, 0);
-    TextStyle style{.size = textSize, .color = textColor, .align = Align::Start};
+    Lettering style{.size = textSize, .color = textColor, .align = Align::Start};
     if (text.empty()) style.color.a *= kPlaceholderOpacity;
     const TextBlock block = painter.arrange(text.empty() ? placeholder : shownText(), style, room, scale);
     painter.write(block, style);

@@ -11,7 +11,7 @@ namespace {
 /// In pixels; text that does not fit at this size overflows.
 constexpr float kSmallestText = 7;
 
-TextFormat formatOf(const TextStyle& style, float size, const Rect& room) {
+TextFormat formatOf(const Lettering& style, float size, const Rect& room) {
     return {.font = style.bold ? Font::Bold : Font::Regular,
             .size = size,
             .align = static_cast<TextAlign>(style.align),
@@ -47,7 +47,7 @@ void Painter::picture(const Rect& rect, const Texture& texture, Color tint) {
     if (tint.a > 0) list_.image(rect, texture, faded(tint));
 }
 
-TextBlock Painter::arrange(std::string text, const TextStyle& style, const Rect& room, float scale) {
+TextBlock Painter::arrange(std::string text, const Lettering& style, const Rect& room, float scale) {
     // Whole sizes keep the letters sharp, and the number of their bitmaps small.
     float size = std::max(kSmallestText, std::round(style.size * scale));
     Vec2 extent = fonts_.measure(text, formatOf(style, size, room));
@@ -59,7 +59,7 @@ TextBlock Painter::arrange(std::string text, const TextStyle& style, const Rect&
     return {std::move(text), room, Rect::between(low, low + extent), size};
 }
 
-void Painter::write(const TextBlock& block, const TextStyle& style) {
+void Painter::write(const TextBlock& block, const Lettering& style) {
     list_.text(block.room, block.text,
                {.format = formatOf(style, block.size, block.room),
                 .color = faded(style.color),

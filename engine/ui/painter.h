@@ -35,8 +35,8 @@ public:
     void outline(const Rect& rect, Color color, float radius, float width);
     void picture(const Rect& rect, const Texture& texture, Color tint);
     /// Aligns text in `room`, at `scale` pixels per canvas unit or smaller if it would not fit.
-    TextBlock arrange(std::string text, const TextStyle& style, const Rect& room, float scale);
-    void write(const TextBlock& block, const TextStyle& style);
+    TextBlock arrange(std::string text, const Lettering& style, const Rect& room, float scale);
+    void write(const TextBlock& block, const Lettering& style);
 
 private:
     Color faded(Color color) const { return {color.r, color.g, color.b, color.a * opacity}; }

@@ -13,7 +13,7 @@ constexpr std::array<std::string_view, 3> enumNames(Align) {
 }
 
 /// How a run of text looks. Lengths are canvas units.
-struct TextStyle {
+struct Lettering {
     float size = 20;
     Color color;
     bool bold = false;
@@ -27,7 +27,7 @@ struct TextStyle {
 };
 
 /// UTF-8 text, made smaller where it would not fit its rectangle.
-class Text final : public Visual, public TextStyle {
+class Text final : public Visual, public Lettering {
 public:
     std::string text;
     /// A plate behind the letters that is just as large as they are, and gone with them.
