@@ -5,6 +5,13 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/window/key_fingers.h"
 
 namespace engine {
 
@@ -25,6 +32,16 @@ void addEngineComponents(Registry& registry) {
     registry.add<SoundListener>("SoundListener");
 
     // Widgets
+    registry.add<Canvas>("Canvas");
+    registry.add<Widget>("Widget");
+    registry.add<Text>("Text");
+    registry.add<Image>("Image");
+    registry.add<Button>("Button");
+    registry.add<Slider>("Slider");
+    registry.add<ScrollArea>("ScrollArea");
+    registry.add<Dropdown>("Dropdown");
+    registry.add<InputField>("InputField");
+    registry.add<Hotkeys>("Hotkeys");
 }
 
 }  // namespace engine

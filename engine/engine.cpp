@@ -7,6 +7,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/store/store.h"
+#include "engine/ui/ui.h"
 
 namespace engine {
 namespace {
@@ -31,6 +32,8 @@ struct Engine::Systems {
 
     Physics physics{scene};
     Audio audio{scene};
+    Input input{engine.clock()};
+    Ui ui{scene, engine.clock(), input, Vec2(options.width, options.height)};
 
     std::unique_ptr<Library> library =
         std::make_unique<Library>(scene, folderSource(options.contentFolder),
@@ -61,7 +64,7 @@ Engine::~Engine() {
 void Engine::runFrame(double realSeconds) {
     clock_.beginFrame(realSeconds);
     while (clock_.nextStep()) runPhysicsStep();
-    // UI events
+    ui().dispatch();
 
     // Network callbacks
 
@@ -127,6 +130,14 @@ Physics& Engine::physics() {
 
 Audio& Engine::audio() {
     return systems_->audio;
+}
+
+Ui& Engine::ui() {
+    return systems_->ui;
+}
+
+Input& Engine::input() {
+    return systems_->input;
 }
 
 Store& Engine::store() {

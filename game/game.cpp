@@ -9,6 +9,8 @@
 #include "game/online/ad_holder.h"
 #include "game/online/package_store.h"
 #include "game/online/profile.h"
+#include "game/pilot/screen_helpers.h"
+#include "game/pilot/touch_stick.h"
 
 namespace game {
 
@@ -37,6 +39,11 @@ void addComponents([[maybe_unused]] engine::Registry& registry) {
     // Missions
 
     // Menus and settings
+    registry.add<SimpleJoystick>("SimpleJoystick");
+    registry.add<Caption>("Caption");
+    registry.add<CaptionRefresher>("CaptionRefresher");
+    registry.add<ShownWith>("ShownWith");
+    registry.add<ButtonPair>("ButtonPair");
 
     // Combat
 

@@ -108,13 +108,15 @@ void Dropdown::pointerDrag(Vec2 pixel) {
     if (gesture_ == Gesture::DraggingBar) {
         const Rect travel = listRect().inset(0, rowPixels() / 2);
         if (!travel.empty())
-            scrollTo((pixel.y - travel.y) / travel.height * static_cast<float>(options.size() - rowsInView()));
+            scrollTo((pixel.y - travel.y) / travel.height *
+                     static_cast<float>(options.size() - rowsInView()));
     }
 }
 
 void Dropdown::pointerUp(Vec2 pixel) {
     const Rect list = listRect();
-    if (std::exchange(gesture_, Gesture::None) != Gesture::Picking || !open() || !list.contains(pixel)) return;
+    if (std::exchange(gesture_, Gesture::None) != Gesture::Picking || !open() || !list.contains(pixel))
+        return;
     choose(static_cast<int>(topRow_ + (pixel.y - list.y) / rowPixels()));
 }
 

@@ -67,7 +67,8 @@ Vec2 anchorPixel(const Widget& widget, const Placement& parent) {
 void forEachShownWidget(const Scene& scene, Vec2 screenSize, const WidgetVisitor& visit) {
     std::vector<Canvas*> canvases = scene.all<Canvas>();
     std::ranges::stable_sort(canvases, {}, &Canvas::order);
-    for (const Canvas* canvas : canvases) visitTree(canvas->object(), placeCanvas(*canvas, screenSize), visit);
+    for (const Canvas* canvas : canvases)
+        visitTree(canvas->object(), placeCanvas(*canvas, screenSize), visit);
 }
 
 }  // namespace engine

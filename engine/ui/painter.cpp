@@ -55,7 +55,8 @@ TextBlock Painter::arrange(std::string text, const Lettering& style, const Rect&
         size -= 1;
         extent = fonts_.measure(text, formatOf(style, size, room));
     }
-    const Vec2 low = room.low() + (room.size() - extent) * Vec2(share(style.align), share(style.verticalAlign));
+    const Vec2 low =
+        room.low() + (room.size() - extent) * Vec2(share(style.align), share(style.verticalAlign));
     return {std::move(text), room, Rect::between(low, low + extent), size};
 }
 

@@ -131,7 +131,8 @@ void Ui::handle(const InputEvent& event) {
         case Kind::Wheel: return turnWheel(event.pixel, event.notches);
         case Kind::KeyPress: return pressKey(event.key);
         case Kind::Text:
-            if (Control* control = focus()) scene_.call(*control, "typed", [&] { control->typed(event.text); });
+            if (Control* control = focus())
+                scene_.call(*control, "typed", [&] { control->typed(event.text); });
     }
 }
 
@@ -144,7 +145,8 @@ void Ui::pressFinger(int id, Vec2 pixel) {
     if (control != focus_.get()) focus_ = nullptr;
     if (control && pressed(*control)) control = nullptr;
 
-    fingers_[id] = {.control = control, .pressedAt = pixel, .position = pixel, .stepsAtPress = clock_.stepCount()};
+    fingers_[id] = {
+        .control = control, .pressedAt = pixel, .position = pixel, .stepsAtPress = clock_.stepCount()};
     if (control) scene_.call(*control, "pointerDown", [&] { control->pointerDown(pixel); });
 }
 
@@ -160,7 +162,8 @@ void Ui::handOverToScrollArea(Finger& finger) {
     ScrollArea* area = nearest<ScrollArea>(&control.object());
     if (!area || area == &control || pressed(*area)) return;
     const auto placement = placementOf(area->object());
-    if (!placement || std::abs(finger.position.y - finger.pressedAt.y) < kTapSlack * placement->scale.y) return;
+    if (!placement || std::abs(finger.position.y - finger.pressedAt.y) < kTapSlack * placement->scale.y)
+        return;
 
     finger.control = area;
     area->pointerDown(finger.pressedAt);

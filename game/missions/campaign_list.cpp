@@ -31,8 +31,7 @@ void Campaignsc::describe(Fields& fields) {
 }
 
 void Campaignsc::start() {
-    const auto& pilot = find(names::kPilot)->get<Fpscontrolsc>();
-    engine().clock().timeScale = pilot.GameStart || pilot.demo ? kMenuTimeScale : 0;
+    engine().clock().timeScale = pilotOf(*this).playing() ? kMenuTimeScale : 0;
     orjpos = find(kList)->localPosition();
     if (engine().store().getInt(keys::kLevel) <= 0) engine().store().setInt(keys::kLevel, 1);
     butonguncelle();
@@ -72,12 +71,12 @@ void campbuttonsc::describe(Fields& fields) {
 }
 
 void campbuttonsc::CampButtonact() {
-    find(names::kPilot)->get<Fpscontrolsc>().WORLD_DUZELT->setActive(true);
+    pilotOf(*this).WORLD_DUZELT->setActive(true);
     const std::string& name = object().name();
     const auto level = parseInt(name.substr(name.find(' ') + 1));
     if (!level) throw MissingError("\"" + name + "\" has no level number in its name");
 
-    auto& missions = find(names::kMissionController)->get<Oyuncontrol>();
+    Oyuncontrol& missions = missionsOf(*this);
     missions.oyunbasladi = false;
     missions.Gamelevel = *level;
     missions.Gamehazirla();

@@ -124,7 +124,7 @@ void Panelcon::skorpanoff() {
 }
 
 void Panelcon::CamppanOn() {
-    find(names::kPilot)->get<Fpscontrolsc>().GameStart = false;
+    pilotOf(*this).GameStart = false;
     openMainMenu(MenuPage::Campaign);
 }
 

@@ -197,7 +197,8 @@ void Volumecontrol::changeHudLayout() {
 
 void Volumecontrol::Sesac() {
     ensureStored();
-    for (const Volume& volume : kVolumes) slider(volume.slider).setValue(engine().store().getFloat(volume.key));
+    for (const Volume& volume : kVolumes)
+        slider(volume.slider).setValue(engine().store().getFloat(volume.key));
 }
 
 void Volumecontrol::Seskapat() {

@@ -25,7 +25,8 @@ void expand(const Painter& p) {
 }
 
 void campaign(const Painter& p) {
-    for (const float y : {-44.0f, -16.0f, 12.0f}) mirrored(p, {{0, y}, {36, y + 18}, {36, y + 34}, {0, y + 16}});
+    for (const float y : {-44.0f, -16.0f, 12.0f})
+        mirrored(p, {{0, y}, {36, y + 18}, {36, y + 34}, {0, y + 16}});
 }
 
 void trophy(const Painter& p) {
@@ -71,12 +72,10 @@ void mixer(const Painter& p) {
 }
 
 constexpr Icon kIcons[]{
-    {"logo", logo, 160},     {"menu", menu},         {"play", play},
-    {"back", back},          {"expand", expand},     {"campaign", campaign},
-    {"trophy", trophy},      {"settings", settings}, {"reload", reload},
-    {"quit", quit},          {"sound", sound},       {"muted", muted},
-    {"mixer", mixer},        {"f16", drawF16, 384},  {"su27", drawSu27, 384},
-    {"helicopter", drawHelicopter, 384},
+    {"logo", logo, 160}, {"menu", menu},         {"play", play},          {"back", back},
+    {"expand", expand},  {"campaign", campaign}, {"trophy", trophy},      {"settings", settings},
+    {"reload", reload},  {"quit", quit},         {"sound", sound},        {"muted", muted},
+    {"mixer", mixer},    {"f16", drawF16, 384},  {"su27", drawSu27, 384}, {"helicopter", drawHelicopter, 384},
 };
 
 }  // namespace
