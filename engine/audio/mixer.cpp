@@ -18,8 +18,6 @@ constexpr std::size_t kMostSounds = 32;
 constexpr float kFreshSound = 0.1f;
 /// A voice that has strayed this many seconds from the engine's clock, as after a stall, is put back.
 constexpr float kLargestDrift = 0.75f;
-/// The limiter lets short peaks through; this leaves room for them.
-constexpr float kMasterGain = 0.9f;
 
 std::string reversed(const SoundClip& clip) {
     const std::string_view samples = clip.samples();
@@ -93,7 +91,6 @@ std::unique_ptr<Mixer> Mixer::intoMemory(int sampleRate) {
 Mixer::Mixer(std::unique_ptr<Output> output) : output_(std::move(output)), voices_(2 * kMostSounds) {
     output_->use();
     alDistanceModel(AL_NONE);
-    alListenerf(AL_GAIN, kMasterGain);
     for (Voice& voice : voices_) alGenSources(1, &voice.source);
 }
 

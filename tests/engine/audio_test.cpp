@@ -152,7 +152,10 @@ TEST_F(Sound, MoreLoudSoundsThanVoicesDoNotClip) {
     const auto clip = clipOf(0.5);
     for (int burst = 0; burst < 5; ++burst) {
         for (int i = 0; i < 40; ++i) source.playOnce(clip);
-        EXPECT_THAT(listen(0.2).x, testing::AllOf(testing::Gt(0.5), testing::Le(1)));
+        EXPECT_NEAR(listen(0.2).x, 0.9, 0.101);
+        // Turned down, the hum only touches full scale; cut off, it would stay there.
+        const std::vector<float> mix = audio.record(1000);
+        EXPECT_LT(std::ranges::count_if(mix, [](float sample) { return std::abs(sample) > 0.99f; }), 400);
         source.stop();
     }
 }
