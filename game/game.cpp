@@ -11,6 +11,9 @@
 #include "game/online/profile.h"
 #include "game/pilot/screen_helpers.h"
 #include "game/pilot/touch_stick.h"
+#include "game/pilot/settings_panel.h"
+#include "game/missions/campaign_list.h"
+#include "game/missions/panel_manager.h"
 
 namespace game {
 
@@ -43,7 +46,13 @@ void addComponents([[maybe_unused]] engine::Registry& registry) {
     registry.add<Caption>("Caption");
     registry.add<CaptionRefresher>("CaptionRefresher");
     registry.add<ShownWith>("ShownWith");
-    registry.add<ButtonPair>("ButtonPair");
+    registry.add<Visibility>("Visibility");
+    registry.add<StickArea>("StickArea");
+    registry.add<Volumecontrol>("Volumecontrol");
+    registry.add<Panelcon>("Panelcon");
+    registry.add<Campaignsc>("Campaignsc");
+    registry.add<campbuttonsc>("campbuttonsc");
+    registry.add<endgame>("endgame");
 
     // Combat
 

@@ -6,9 +6,9 @@
 namespace engine {
 namespace {
 
-/// Between the letters and the plate's edge, and of its corners, in canvas units.
-constexpr Vec2 kPlateMargin{14, 7};
-constexpr float kPlateRadius = 8;
+/// Between the letters and the plate's edge, and of its corners, as shares of the text size.
+constexpr Vec2 kPlateMargin{0.5f, 0.2f};
+constexpr float kPlateRadius = 0.4f;
 
 }  // namespace
 
@@ -27,9 +27,9 @@ void Text::describe(Fields& fields) {
 void Text::draw(Painter& painter, const Placement& placement) const {
     if (text.empty()) return;
     const float scale = placement.evenScale();
-    const Vec2 margin = plate.a > 0 ? kPlateMargin * scale : Vec2(0);
+    const Vec2 margin = plate.a > 0 ? kPlateMargin * size * scale : Vec2(0);
     const TextBlock block = painter.arrange(text, *this, placement.rect.inset(margin.x, margin.y), scale);
-    painter.box(block.bounds.inset(-margin.x, -margin.y), plate, kPlateRadius * scale);
+    painter.box(block.bounds.inset(-margin.x, -margin.y), plate, kPlateRadius * size * scale);
     painter.write(block, *this);
 }
 

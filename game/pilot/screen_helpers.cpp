@@ -42,14 +42,17 @@ void ShownWith::lateFrame() {
     if (show != shown(object())) setShown(object(), show);
 }
 
-void ButtonPair::describe(Fields& fields) {
-    fields.add("other", other);
-    fields.operation("swap", this, &ButtonPair::swap);
+void Visibility::describe(Fields& fields) {
+    fields.operation("show", this, &Visibility::show);
+    fields.operation("hide", this, &Visibility::hide);
 }
 
-void ButtonPair::swap() {
+void Visibility::show() {
+    setShown(object(), true);
+}
+
+void Visibility::hide() {
     setShown(object(), false);
-    setShown(*other, true);
 }
 
 }  // namespace game

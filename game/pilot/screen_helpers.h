@@ -41,13 +41,11 @@ public:
     void lateFrame() override;
 };
 
-/// One of two buttons that take turns in the same place.
-class ButtonPair final : public Component {
+/// Lets bindings show and hide its widget.
+class Visibility final : public Component {
 public:
-    Ref<Object> other;
-
-    /// Hides this one and shows the other.
-    void swap();
+    void show();
+    void hide();
 
     void describe(Fields& fields) override;
 };

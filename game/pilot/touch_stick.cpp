@@ -61,4 +61,27 @@ Vec2 SimpleJoystick::knobPositionAt(Vec2 pixel) const {
     return engine().ui().anchoredPositionAt(*_stickTransform, pixel);
 }
 
+void StickArea::describe(Fields& fields) {
+    Control::describe(fields);
+    fields.add("stick", stick);
+}
+
+bool StickArea::holdsStick() {
+    if (engine().ui().pressed(*stick)) holding_ = false;
+    return holding_;
+}
+
+void StickArea::pointerDown(Vec2 pixel) {
+    holding_ = true;
+    if (holdsStick()) stick->pointerDown(pixel);
+}
+
+void StickArea::pointerDrag(Vec2 pixel) {
+    if (holdsStick()) stick->pointerDrag(pixel);
+}
+
+void StickArea::pointerUp(Vec2 pixel) {
+    if (!engine().ui().pressed(*stick)) stick->pointerUp(pixel);
+}
+
 }  // namespace game

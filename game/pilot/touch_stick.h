@@ -46,4 +46,22 @@ private:
     float joy_y_sifir = 0;
 };
 
+/// More room for a stick: a finger that presses here works it too. The look stick needs it, since its travel
+/// is longer than its distance from the screen's edge.
+class StickArea final : public Control {
+public:
+    Ref<SimpleJoystick> stick;
+
+    void describe(Fields& fields) override;
+    void pointerDown(Vec2 pixel) override;
+    void pointerDrag(Vec2 pixel) override;
+    void pointerUp(Vec2 pixel) override;
+
+private:
+    /// Ends once a finger takes the stick itself.
+    bool holdsStick();
+
+    bool holding_ = false;
+};
+
 }  // namespace game
