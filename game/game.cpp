@@ -6,13 +6,10 @@
 #include "game/aircraft/jet/crash_trigger.h"
 #include "game/aircraft/jet/jet.h"
 #include "game/aircraft/jet/tower.h"
-#include "game/missions/campaign_list.h"
-#include "game/missions/panel_manager.h"
 #include "game/online/ad_holder.h"
 #include "game/online/package_store.h"
 #include "game/online/profile.h"
 #include "game/pilot/screen_helpers.h"
-#include "game/pilot/settings_panel.h"
 #include "game/pilot/touch_stick.h"
 
 namespace game {
@@ -48,11 +45,6 @@ void addComponents([[maybe_unused]] engine::Registry& registry) {
     registry.add<ShownWith>("ShownWith");
     registry.add<Visibility>("Visibility");
     registry.add<StickArea>("StickArea");
-    registry.add<Volumecontrol>("Volumecontrol");
-    registry.add<Panelcon>("Panelcon");
-    registry.add<Campaignsc>("Campaignsc");
-    registry.add<campbuttonsc>("campbuttonsc");
-    registry.add<endgame>("endgame");
 
     // Combat
 
