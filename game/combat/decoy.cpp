@@ -1,6 +1,7 @@
 #include "game/combat/decoy.h"
 
 #include "engine/scene/fields.h"
+#include "game/combat/effects.h"
 #include "game/shared/names.h"
 
 namespace game {
@@ -14,6 +15,10 @@ constexpr float kRise = 15, kDrop = 5;
 
 void Chafflarecs::describe(Fields& fields) {
     fields.add("myUcak", myUcak);
+}
+
+void Chafflarecs::start() {
+    trailInWorld(*object().child("smoke"));
 }
 
 void Chafflarecs::lateFrame() {

@@ -13,6 +13,7 @@ public:
     Ref<Object> myUcak;
 
     void describe(Fields& fields) override;
+    void start() override;
     void lateFrame() override;
 
 private:

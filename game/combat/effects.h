@@ -1,0 +1,61 @@
+#pragma once
+
+// What the weapons have in common.
+
+#include <memory>
+
+#include "game/shared/basics.h"
+
+namespace engine {
+class SoundClip;
+class SoundSource;
+}  // namespace engine
+
+namespace game {
+
+namespace names {
+/// The group that holds the anti-aircraft guns.
+inline constexpr char kCanyon[] = "CanyonAda";
+/// The canyon's target markers have this in their names.
+inline constexpr char kTargetMarker[] = "hedefpoint";
+}  // namespace names
+
+/// Copies a template to a point and hangs it under the world root, so that it stays there when the origin
+/// shifts.
+Object& leaveInWorld(const Object& effect, Vec3 point);
+
+/// Starts an explosion at a point of `victim`, which it will delete. Without a victim it fizzles out at once.
+Object& explodeAt(const Object& explosion, Object* victim, Vec3 point);
+
+/// Lets the particles of `emitter` stay behind in the world as it moves on.
+void trailInWorld(Object& emitter);
+
+/// If the object is a jet or the helicopter, makes it crash and returns true.
+bool crashAircraft(Object& object);
+
+/// Never quite 0, since volumes are divided by it.
+float distanceToPilot(const Object& object);
+
+/// The player's setting for weapons and explosions, 0 to 1.
+float explosionVolume(Engine& engine);
+
+/// Plays the clip once from its beginning, in place of whatever the source was playing.
+void playAnew(SoundSource& source, const std::shared_ptr<SoundClip>& clip);
+
+/// The visible streak of a round: its child "tracer". A round takes effect as soon as something lies in its
+/// line, however far ahead, so the streak has to fly on by itself to be seen arriving.
+class Tracer {
+public:
+    /// Gives the streak its size in world units, whatever scale the gun gave the round.
+    void light(Object& round);
+    void endAfter(float distance) { wayLeft_ = distance; }
+    /// Moves the streak toward its end, and puts it out there.
+    void coast(float distance);
+    void putOut();
+
+private:
+    Ref<Object> streak_;
+    float wayLeft_ = 0;
+};
+
+}  // namespace game
