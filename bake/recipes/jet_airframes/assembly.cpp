@@ -33,7 +33,9 @@ private:
 
     /// The mesh in the units of a node at `pivot`.
     Mesh around(Vec3 pivot, Mesh mesh) const { return mesh.move(-pivot).scale(design_.unitsPerMetre); }
-    Surface painted(Vec3 pivot, const Mesh& mesh) const { return {around(pivot, design_.livery.wrap(mesh)), paint_}; }
+    Surface painted(Vec3 pivot, const Mesh& mesh) const {
+        return {around(pivot, design_.livery.wrap(mesh)), paint_};
+    }
 
     Node& smallPart(std::string name, Vec3 pivot, Vec3 angles = {}) {
         Node& node = model_.node(std::move(name), toUnits(pivot), angles);
@@ -75,7 +77,9 @@ private:
         model_.node("frenkanatorj", toUnits(brakeHinge));
     }
 
-    Vec3 axleOf(const GearLeg& leg) const { return {leg.foot.x, design_.ground + leg.wheelRadius, leg.foot.y}; }
+    Vec3 axleOf(const GearLeg& leg) const {
+        return {leg.foot.x, design_.ground + leg.wheelRadius, leg.foot.y};
+    }
 
     Mesh strut(const GearLeg& leg) const {
         const Vec3 axle = axleOf(leg);
@@ -87,9 +91,10 @@ private:
         return mesh.add(cylinder(knee, ankle, 0.055f, 6).paint(rgb(0x8d949b)));
     }
 
-    /// The leg's node carries the wheel's collider. It is steered about its own x, which points down, and the wheel
-    /// spins about its own y.
-    void addWheel(Node& gear, const GearLeg& leg, float side, const char* legName, const char* wheelName) const {
+    /// The leg's node carries the wheel's collider. It is steered about its own x, which points down, and the
+    /// wheel spins about its own y.
+    void addWheel(Node& gear, const GearLeg& leg, float side, const char* legName,
+                  const char* wheelName) const {
         const Vec3 foot = toUnits({leg.foot.x * side, design_.ground, leg.foot.y});
         const float radius = leg.wheelRadius * design_.unitsPerMetre;
         gear.child(legName, foot + kUp * kColliderRadius - gear.position, {0, 0, -90})
@@ -97,12 +102,14 @@ private:
             .add(wheel(radius).turn({0, 0, 90}), fittings_);
     }
 
-    /// The gear retracts by shrinking toward the origin of its group, which therefore lies inside the fuselage.
+    /// The gear retracts by shrinking toward the origin of its group, which therefore lies inside the
+    /// fuselage.
     void addGear() {
         const Vec3 pivot{0, -0.15f, design_.origin.z};
         model_.node("tekerlerorjyon", toUnits(pivot));
         Node& gear = smallPart("tekerler", pivot);
-        gear.add(around(pivot, strut(design_.mainLeg).addMirrorImage().add(strut(design_.noseLeg))), fittings_);
+        gear.add(around(pivot, strut(design_.mainLeg).addMirrorImage().add(strut(design_.noseLeg))),
+                 fittings_);
         gear.child("ontekeryon", {}, {0, 0, -90});
         addWheel(gear, design_.noseLeg, 1, "on-wl", "Onteker");
         addWheel(gear, design_.mainLeg, 1, "sol-wl", "Solteker");
@@ -129,7 +136,8 @@ private:
         Node& group = model_.node("pilon", toUnits({0, 0, design_.origin.z}));
         for (int number = 1; number <= kStationCount; ++number) {
             const std::size_t pair = (number - 1) / 2;
-            const Vec3 left = pair < design_.stations.size() ? design_.stations[pair] : Vec3(0, -1, design_.origin.z);
+            const Vec3 left =
+                pair < design_.stations.size() ? design_.stations[pair] : Vec3(0, -1, design_.origin.z);
             const Vec3 place = left * Vec3(number % 2 == 1 ? 1 : -1, 1, 1);
             group.child("p" + std::to_string(number), toUnits(place) - group.position, {0, 180, 0});
         }

@@ -4,8 +4,11 @@ namespace bake {
 namespace {
 
 constexpr Vec3 kEye{0, 0.82f, 4.2f};
-constexpr std::array<Vec3, 5> kStations{
-    {{2.55f, -0.42f, 9.2f}, {3.25f, -0.38f, 9.5f}, {3.95f, -0.34f, 9.8f}, {4.8f, 0, 9.9f}, {1.8f, -0.55f, 8.5f}}};
+constexpr std::array<Vec3, 5> kStations{{{2.55f, -0.42f, 9.2f},
+                                         {3.25f, -0.38f, 9.5f},
+                                         {3.95f, -0.34f, 9.8f},
+                                         {4.8f, 0, 9.9f},
+                                         {1.8f, -0.55f, 8.5f}}};
 constexpr float kFlapHinge = 10.35f, kFlapFrom = 1.1f, kFlapTo = 3.6f, kTrailingEdge = 11;
 
 constexpr Color kDarkGrey = rgb(0x69727d), kMidGrey = rgb(0x98a2ac), kLightGrey = rgb(0xb1b9c0);
@@ -57,7 +60,8 @@ Mesh leftWing(int steps) {
     const auto station = [](float x, float trailingEdge, float thickness) {
         return WingStation{leadingEdgeAt(x), {x, 0, trailingEdge}, thickness};
     };
-    Mesh mesh = wing({station(0.9f, kFlapHinge + 0.1f, 0.06f), station(kFlapTo, kFlapHinge + 0.1f, 0.055f)}, steps);
+    Mesh mesh =
+        wing({station(0.9f, kFlapHinge + 0.1f, 0.06f), station(kFlapTo, kFlapHinge + 0.1f, 0.055f)}, steps);
     mesh.add(wing({station(kFlapTo, kTrailingEdge, 0.04f), station(4.62f, kTrailingEdge, 0.045f)}, steps));
     const Mesh strake = wing({{{0.55f, 0, 2.9f}, {0.55f, 0, 10}, 0.035f},
                               {{0.86f, 0, 4.6f}, {0.86f, 0, 10}, 0.035f},
@@ -72,8 +76,10 @@ Mesh leftWing(int steps) {
 }
 
 Mesh leftTail(int steps) {
-    const Mesh shelf = hull({{9.6f, 0.3f, 0.08f, 0, -0.08f, 3}, {11.6f, 0.3f, 0.16f, 0, -0.16f, 3},
-                             {13.6f, 0.25f, 0.08f, 0, -0.09f, 4}, {14.35f, 0.22f, -0.005f, -0.01f, -0.03f, 4}},
+    const Mesh shelf = hull({{9.6f, 0.3f, 0.08f, 0, -0.08f, 3},
+                             {11.6f, 0.3f, 0.16f, 0, -0.16f, 3},
+                             {13.6f, 0.25f, 0.08f, 0, -0.09f, 4},
+                             {14.35f, 0.22f, -0.005f, -0.01f, -0.03f, 4}},
                             kCoarse)
                            .move({0.82f, 0, 0});
     Mesh mesh = wing({{{1.08f, 0, 11.85f}, {1.08f, 0, 14.3f}, 0.045f},
@@ -87,8 +93,10 @@ Mesh leftTail(int steps) {
 }
 
 Mesh fin(int steps) {
-    Mesh mesh = wing({{{0, 0.55f, 8.9f}, {0, 0.5f, 13.7f}, 0.06f}, {{0, 1.08f, 11}, {0, 1.02f, 14}, 0.075f}}, steps);
-    return mesh.add(wing({{{0, 1, 10.95f}, {0, 1, 13.65f}, 0.05f}, {{0, 3.05f, 13.2f}, {0, 3.05f, 14.45f}, 0.05f}}, steps));
+    Mesh mesh =
+        wing({{{0, 0.55f, 8.9f}, {0, 0.5f, 13.7f}, 0.06f}, {{0, 1.08f, 11}, {0, 1.02f, 14}, 0.075f}}, steps);
+    return mesh.add(wing(
+        {{{0, 1, 10.95f}, {0, 1, 13.65f}, 0.05f}, {{0, 3.05f, 13.2f}, {0, 3.05f, 14.45f}, 0.05f}}, steps));
 }
 
 Shell shell(Fineness fineness) {
@@ -113,13 +121,16 @@ Shell shell(Fineness fineness) {
 }
 
 Hinged flaps() {
-    const auto station = [](float x) { return WingStation{{x, 0, kFlapHinge - 0.05f}, {x, 0, kTrailingEdge}, 0.09f}; };
+    const auto station = [](float x) {
+        return WingStation{{x, 0, kFlapHinge - 0.05f}, {x, 0, kTrailingEdge}, 0.09f};
+    };
     return {{0, 0, kFlapHinge}, wing({station(kFlapFrom), station(kFlapTo)}, 2).addMirrorImage()};
 }
 
 /// The upper petals on the shelves beside the nozzle.
 Hinged airBrake() {
-    return {{0, 0.09f, 13.45f}, beam({0.82f, 0.09f, 13.45f}, {0.82f, 0.02f, 14.38f}, {0.44f, 0.035f}).addMirrorImage()};
+    return {{0, 0.09f, 13.45f},
+            beam({0.82f, 0.09f, 13.45f}, {0.82f, 0.02f, 14.38f}, {0.44f, 0.035f}).addMirrorImage()};
 }
 
 /// A star in a ring, between two bars.
@@ -141,13 +152,17 @@ void paintTop(const Painter& wing) {
     panelLine(wing, {{kFlapHinge, 1.1f}, {kFlapHinge, 3.6f}, {11, 3.6f}});
     panelLine(wing, {{8.25f, 2.2f}, {kFlapHinge, 2.2f}});
     panelLine(wing, {{12.3f, 1.1f}, {13.55f, 2.8f}});
-    hatches(wing, {{6.5f, 0.52f, 0.7f, 0.35f}, {8.7f, 0.55f, 0.6f, 0.3f}, {11, 0.1f, 0.7f, 0.25f}, {9, 1.35f, 0.9f, 0.5f}});
+    hatches(wing, {{6.5f, 0.52f, 0.7f, 0.35f},
+                   {8.7f, 0.55f, 0.6f, 0.3f},
+                   {11, 0.1f, 0.7f, 0.25f},
+                   {9, 1.35f, 0.9f, 0.5f}});
     wing.frame({7.6f, -0.14f, 0.55f, 0.28f}, 0.035f, kLightGrey);
 }
 
 void paintSide(const Painter& side) {
     side.fill(linearGradient({0, -0.3f}, kLightGrey, {0, 0}, kMidGrey));
-    side.polygon({{5.2f, 0}, {5.7f, 0.6f}, {5.8f, 1.1f}, {8.5f, 1.1f}, {9.4f, 0.68f}, {15, 0.6f}, {15, 0}}, kDarkGrey);
+    side.polygon({{5.2f, 0}, {5.7f, 0.6f}, {5.8f, 1.1f}, {8.5f, 1.1f}, {9.4f, 0.68f}, {15, 0.6f}, {15, 0}},
+                 kDarkGrey);
     side.rectangle({-1, -1, 2.9f, 2}, kRadome);
     frameLines(side, {1.9f, 2.7f, 5.6f, 6.3f, 7.4f, 8.5f, 9.6f, 10.8f, 11.9f, 12.7f}, -1.2f, 0.62f);
     hatches(side, {{2, -0.2f, 0.55f, 0.35f}, {3.1f, 0.08f, 0.8f, 0.2f}, {6.5f, -0.85f, 0.7f, 0.35f}});

@@ -5,7 +5,8 @@
 #include "bake/recipes/jet_airframes/livery.h"
 #include "bake/recipes/jet_airframes/parts.h"
 
-// A jet is drawn in metres: x toward the left wing, y up from the wing's plane, z back from the tip of the nose.
+// A jet is drawn in metres: x toward the left wing, y up from the wing's plane, z back from the tip of the
+// nose.
 namespace bake {
 
 /// The parts that never move.

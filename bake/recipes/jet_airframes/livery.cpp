@@ -13,7 +13,8 @@ constexpr Color kLineColor = rgb(0x10161c, 0.38f);
 
 }  // namespace
 
-Livery::Livery(Bounds extent, Color primer) : picture_(kWidth, kTopHeight + kBottomHeight + 2 * kSideHeight, primer) {
+Livery::Livery(Bounds extent, Color primer)
+    : picture_(kWidth, kTopHeight + kBottomHeight + 2 * kSideHeight, primer) {
     const Vec3 low = extent.low - kMargin;
     const Vec3 high = extent.high + kMargin;
     const Vec3 size = high - low;

@@ -4,8 +4,8 @@
 
 namespace bake {
 
-/// A jet's paint: its views from above, from below and from both sides in one picture. Each triangle of the skin
-/// shows the view that it faces most.
+/// A jet's paint: its views from above, from below and from both sides in one picture. Each triangle of the
+/// skin shows the view that it faces most.
 class Livery {
 public:
     /// The box around the airframe, and the colour it starts with.

@@ -44,7 +44,8 @@ Mesh intakeThroat(const Section& mouth, float depth) {
 
 Mesh nozzle(Vec3 front, float length, float frontRadius, float exitRadius, int sides) {
     const Outline collar{{frontRadius, 0}, {frontRadius, length * 0.3f}};
-    const Outline petals{collar.back(), {glm::mix(frontRadius, exitRadius, 0.4f), length * 0.65f}, {exitRadius, length}};
+    const Outline petals{
+        collar.back(), {glm::mix(frontRadius, exitRadius, 0.4f), length * 0.65f}, {exitRadius, length}};
     const Outline inside{{0, length * 0.3f}, {exitRadius * 0.8f, length * 0.35f}, {exitRadius, length}};
 
     Mesh mesh = lathe(petals, sides).unweld();
@@ -67,13 +68,15 @@ Mesh canopyBow(const Rib& rib, float radius) {
 
 Mesh pylon(Vec3 station, float top, float length) {
     const float bottom = station.y + 0.08f;
-    return wing({{{station.x, top, station.z - length * 0.3f}, {station.x, top, station.z + length * 0.5f}},
-                 {{station.x, bottom, station.z - length * 0.5f}, {station.x, bottom, station.z + length * 0.45f}}},
-                2);
+    return wing(
+        {{{station.x, top, station.z - length * 0.3f}, {station.x, top, station.z + length * 0.5f}},
+         {{station.x, bottom, station.z - length * 0.5f}, {station.x, bottom, station.z + length * 0.45f}}},
+        2);
 }
 
 Mesh wheel(float radius) {
-    const Outline tyre{{0.55f, -0.3f}, {0.88f, -0.33f}, {1, -0.15f}, {1, 0.15f}, {0.88f, 0.33f}, {0.55f, 0.3f}};
+    const Outline tyre{{0.55f, -0.3f}, {0.88f, -0.33f}, {1, -0.15f},
+                       {1, 0.15f},     {0.88f, 0.33f},  {0.55f, 0.3f}};
     Mesh mesh = lathe(tyre, 12, 70).paint(rgb(0x1b1b1d));
     mesh.add(cylinder({0, 0, -0.3f}, {0, 0, 0.3f}, 0.56f).paint(rgb(0xc9ccce)));
     return mesh.scale(radius).turn({0, 90, 0});

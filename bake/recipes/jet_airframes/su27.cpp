@@ -6,8 +6,11 @@ namespace bake {
 namespace {
 
 constexpr Vec3 kEye{0, 1.15f, 5.3f};
-constexpr std::array<Vec3, 5> kStations{
-    {{3.7f, -0.5f, 13.4f}, {4.85f, -0.44f, 14.2f}, {6, -0.38f, 15}, {7.3f, -0.16f, 15.4f}, {1.25f, -1.75f, 12.4f}}};
+constexpr std::array<Vec3, 5> kStations{{{3.7f, -0.5f, 13.4f},
+                                         {4.85f, -0.44f, 14.2f},
+                                         {6, -0.38f, 15},
+                                         {7.3f, -0.16f, 15.4f},
+                                         {1.25f, -1.75f, 12.4f}}};
 /// The x of the engines, and of the booms that carry the tail.
 constexpr float kEngine = 1.25f, kBoom = 2.15f;
 constexpr float kFlapFrom = 2.4f, kFlapTo = 5.4f, kFlapChord = 0.85f;
@@ -80,11 +83,16 @@ Mesh leftWing(int steps) {
 }
 
 Mesh leftTail(int steps) {
-    Mesh mesh = hull({{13, 0.1f, 0.1f, 0, -0.1f}, {15, 0.28f, 0.2f, -0.05f, -0.36f, 2.6f},
-                      {18.6f, 0.26f, 0.14f, -0.1f, -0.36f, 2.6f}, {20.4f, 0.03f, -0.15f, -0.18f, -0.21f}},
+    Mesh mesh = hull({{13, 0.1f, 0.1f, 0, -0.1f},
+                      {15, 0.28f, 0.2f, -0.05f, -0.36f, 2.6f},
+                      {18.6f, 0.26f, 0.14f, -0.1f, -0.36f, 2.6f},
+                      {20.4f, 0.03f, -0.15f, -0.18f, -0.21f}},
                      kCoarse);
-    const Mesh fin = wing({{{0, 0.1f, 14.5f}, {0, 0.1f, 18.5f}, 0.045f}, {{0, 3.45f, 17.45f}, {0, 3.05f, 18.85f}, 0.045f}}, steps);
-    const Mesh ventralFin = wing({{{0, -0.3f, 16}, {0, -0.3f, 18.3f}, 0.03f}, {{0, -1.05f, 17}, {0, -0.95f, 18.2f}, 0.04f}}, 2);
+    const Mesh fin =
+        wing({{{0, 0.1f, 14.5f}, {0, 0.1f, 18.5f}, 0.045f}, {{0, 3.45f, 17.45f}, {0, 3.05f, 18.85f}, 0.045f}},
+             steps);
+    const Mesh ventralFin =
+        wing({{{0, -0.3f, 16}, {0, -0.3f, 18.3f}, 0.03f}, {{0, -1.05f, 17}, {0, -0.95f, 18.2f}, 0.04f}}, 2);
     const Mesh stabilator = wing({{{0.15f, -0.18f, 17.3f}, {0.15f, -0.18f, 20.2f}, 0.045f},
                                   {{2.45f, -0.18f, 19.6f}, {2.45f, -0.18f, 20.9f}, 0.04f},
                                   {{2.8f, -0.18f, 19.95f}, {2.8f, -0.18f, 20.45f}, 0.04f}},
@@ -103,7 +111,10 @@ Shell shell(Fineness fineness) {
     addEngines(shell, fineness);
 
     shell.fittings.add(cone({0, -0.62f, -0.9f}, {0, -0.56f, 0.1f}, 0.01f, 0.03f, 4).paint(kBareMetal));
-    shell.canopy = hull({{3.6f, 0.04f, 0.58f, 0.52f, 0.5f}, kWindscreenBow, {5.35f, 0.49f, 1.46f, 0.64f, 0.6f}, kCanopyBow,
+    shell.canopy = hull({{3.6f, 0.04f, 0.58f, 0.52f, 0.5f},
+                         kWindscreenBow,
+                         {5.35f, 0.49f, 1.46f, 0.64f, 0.6f},
+                         kCanopyBow,
                          {6.95f, 0.45f, 1.38f, 0.7f, 0.6f}},
                         fineness);
     shell.cockpitFittings = seatAndShield().move(kEye);
@@ -138,7 +149,8 @@ Paint splinterCamouflage(std::uint32_t seed) {
     constexpr std::array kShades{kPaleBlue, kSkyBlue, kSlateBlue, kPaleBlue, kSkyBlue};
     const Noise noise(seed);
     std::vector<Vec2> seeds;
-    for (int i = 0; i < kPatches; ++i) seeds.push_back(Vec2(noise.speckle({i, 0}) * 23, noise.speckle({i, 1}) * 16 - 8));
+    for (int i = 0; i < kPatches; ++i)
+        seeds.push_back(Vec2(noise.speckle({i, 0}) * 23, noise.speckle({i, 1}) * 16 - 8));
     return [=](Vec2 point) {
         const auto distance = [&](const Vec2& from) {
             const Vec2 offset = point - from;
@@ -169,7 +181,9 @@ void paintTop(const Painter& wing) {
     panelLine(wing, {{15.1f, kFlapFrom}, {15.6f, kFlapTo}, {16.45f, kFlapTo}});
     panelLine(wing, {{12.5f, 3.9f}, {15.3f, 3.9f}});
     panelLine(wing, {{17.8f, 2.3f}, {20.15f, 4.9f}});
-    hatches(wing, {{9.8f, 0.9f, 0.9f, 0.5f}, {12.6f, 1, 1, 0.6f}, {14, 0.9f, 0.9f, 0.7f}, {12.8f, 2.6f, 1.2f, 0.7f}});
+    hatches(
+        wing,
+        {{9.8f, 0.9f, 0.9f, 0.5f}, {12.6f, 1, 1, 0.6f}, {14, 0.9f, 0.9f, 0.7f}, {12.8f, 2.6f, 1.2f, 0.7f}});
     redStar(wing, {15.05f, 5.95f}, 0.48f, 180);
 }
 
