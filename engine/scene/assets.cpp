@@ -58,7 +58,8 @@ std::shared_ptr<Asset> Assets::cached(const void* typeKey, const std::string& pa
                                       const std::function<std::shared_ptr<Asset>(Assets&)>& load) {
     if (const auto known = cache_.find({typeKey, path}); known != cache_.end()) return known->second;
     // Loaded by the fallback itself, so that everyone who names the file shares one asset.
-    const bool borrowed = fallback_ && !source_->read(path);
+    // What follows a '#' names something inside the file.
+    const bool borrowed = fallback_ && !source_->read(path.substr(0, path.find('#')));
     std::shared_ptr<Asset> asset = borrowed ? fallback_->cached(typeKey, path, load) : load(*this);
     asset->name = path;
     return cache_[{typeKey, path}] = std::move(asset);

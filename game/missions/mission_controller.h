@@ -117,6 +117,8 @@ public:
     void completeLevel();
     /// One step of the countdown back to free flight.
     void advanceCountdown();
+    /// The level's aircraft. Without it the countdown runs, and ends the level.
+    Ref<Object> levelAircraft(std::string_view name);
 
     void describe(Fields& fields) override;
     void start() override;
@@ -131,9 +133,10 @@ private:
     void pauseBehindMenu();
     void setWeather();
     void prepareCanyon();
-
-    /// Whether `eparent` was set. A vehicle that is destroyed around the pilot has been left, too.
-    bool wasSeated_ = false;
+    void stopCountdown();
+    void beginFreeFlight(std::string_view startPoint);
+    void finishFreeFlightSetUp();
+    void followWithOcean();
 };
 
 /// The mission controller of the scene that `user` is in. Throws MissingError if there is none.

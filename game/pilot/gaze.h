@@ -38,7 +38,7 @@ public:
 private:
     void applyZoom();
     void choose(const std::string& option);
-    void readLabels();
+    bool readLabels();
     void showTranslations();
     void showPanel();
     void blankPanel();

@@ -40,7 +40,7 @@ public:
     float walkspeed = 0, Maxwalkspeed = 1;
     /// Walking velocity in world units per second.
     Vec3 speed{0};
-    /// 1 during a step in which something stands right in front of his head.
+    /// 1 while he steps back from something right in front of his head.
     int carptin = 0;
     /// Head pitch in degrees; up is negative.
     float kafayukselis = 0;
@@ -72,6 +72,8 @@ public:
 
     /// Leaves the vehicle, which goes back under the world root. Does nothing on foot.
     void Exitarac();
+    /// Switches on the water that he can swim in, and hides the mesh that stands in for it.
+    void useDeepWater();
     /// The decoy button.
     void Chafflareat();
     /// Each is named for the button that it hides: TrimmerUnlock() locks the trims.
