@@ -3,40 +3,63 @@
 #include "engine/scene/registry.h"
 #include "game/aircraft/cockpit/hud_helpers.h"
 #include "game/aircraft/cockpit/vehicle_buttons.h"
+#include "game/aircraft/helicopter/activation.h"
+#include "game/aircraft/helicopter/helicopter.h"
 #include "game/aircraft/jet/crash_trigger.h"
 #include "game/aircraft/jet/jet.h"
 #include "game/aircraft/jet/tower.h"
+#include "game/missions/assembler.h"
+#include "game/missions/markers.h"
+#include "game/missions/mission_controller.h"
 #include "game/online/ad_holder.h"
 #include "game/online/package_store.h"
 #include "game/online/profile.h"
+#include "game/pilot/camera_switch.h"
+#include "game/pilot/gaze.h"
+#include "game/pilot/pilot.h"
 #include "game/pilot/screen_helpers.h"
+#include "game/pilot/switch.h"
 #include "game/pilot/touch_stick.h"
+#include "game/pilot/world_effects.h"
 
 namespace game {
 
-void addComponents([[maybe_unused]] engine::Registry& registry) {
+void addComponents(engine::Registry& registry) {
     // The order of these five matters: a command is chosen, then carried out by its jet before the pilot
     // acts on it, and the mission controller sees what all of them left.
-    // OyuncuGozray
-
-    // F16
-
-    // Fpscontrolsc
-
-    // Ah64D
-
-    // Oyuncontrol
+    registry.add<OyuncuGozray>("OyuncuGozray");
+    registry.add<F16>("F16");
+    registry.add<Fpscontrolsc>("Fpscontrolsc");
+    registry.add<Ah64D>("Ah64D");
+    registry.add<Oyuncontrol>("Oyuncontrol");
 
     // Pilot and world
+    registry.add<FPSTPSCamController>("FPSTPSCamController");
+    registry.add<Switch>("Switch");
+    registry.add<terrainlodsc>("terrainlodsc");
+    registry.add<smokekill>("smokekill");
+    registry.add<tozkaldir>("tozkaldir");
+    registry.add<GndRadardonensc>("GndRadardonensc");
+    registry.add<Texoffsetchg>("Texoffsetchg");
 
     // Jets and cockpits
     registry.add<Tower>("Tower");
     registry.add<HudPusula>("HudPusula");
     registry.add<Hudbvrsembol>("Hudbvrsembol");
+    registry.add<Airbreak>("Airbreak");
+    registry.add<UcakButtons>("UcakButtons");
+    registry.add<Lookkilitnokilit>("Lookkilitnokilit");
+    registry.add<Trimslsifirla>("Trimslsifirla");
+    registry.add<F16Meshtrigger>("F16Meshtrigger");
 
     // Helicopter
+    registry.add<HeliControl>("HeliControl");
+    registry.add<ah64dcarpmatriger>("ah64dcarpmatriger");
 
     // Missions
+    registry.add<GOolustur>("GOolustur");
+    registry.add<chkgosterici>("chkgosterici");
+    registry.add<Gosterici>("Gosterici");
 
     // Menus and settings
     registry.add<SimpleJoystick>("SimpleJoystick");
