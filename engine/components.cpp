@@ -4,6 +4,13 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/animation.h"
+#include "engine/render/atmosphere.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/text3d.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
@@ -26,6 +33,14 @@ void addEngineComponents(Registry& registry) {
     registry.add<CharacterController>("CharacterController");
 
     // Drawing
+    registry.add<Camera>("Camera");
+    registry.add<Light>("Light");
+    registry.add<MeshRenderer>("MeshRenderer");
+    registry.add<DetailRange>("DetailRange");
+    registry.add<Text3D>("Text3D");
+    registry.add<Atmosphere>("Atmosphere");
+    registry.add<Animation>("Animation");
+    registry.add<ParticleSystem>("ParticleSystem");
 
     // Sound
     registry.add<SoundSource>("SoundSource");

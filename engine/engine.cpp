@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/components.h"
 #include "engine/physics/physics.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/library.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
@@ -28,6 +29,7 @@ struct Engine::Systems {
     const EngineOptions& options = engine.options();
     Registry registry = makeRegistry(options);
     Store store{options.dataFolder};
+    Graphics graphics{engine};
     Scene scene{engine, registry, engine.clock()};
 
     Physics physics{scene};
@@ -49,6 +51,7 @@ Engine::Engine(EngineOptions options)
     for (const std::string& path : library().assets().source().list("templates")) {
         if (path.ends_with(".yaml")) library().define(library().document(path));
     }
+    graphics().overlay = [this](DrawList& list) { ui().draw(list, graphics().fonts()); };
     if (options_.soundDevice) audio().openSoundCard();
 }
 
@@ -126,6 +129,10 @@ Library& Engine::library() {
 
 Physics& Engine::physics() {
     return systems_->physics;
+}
+
+Graphics& Engine::graphics() {
+    return systems_->graphics;
 }
 
 Audio& Engine::audio() {
