@@ -33,11 +33,20 @@ void swapIcons(Scene& scene, const char* onIcon, const char* offIcon, bool on, f
     scene.find(offIcon)->setLocalScale(on ? 0 : scale, scale, scale);
 }
 
+void showAirBrake(F16& jet) {
+    swapIcons(jet.scene(), "UcakUnbreak", "UcakBreak", jet.frendurum, jet.frendurum ? 1 : kIconScale);
+}
+
+void showHolds(Scene& scene, bool altitude, bool speed) {
+    swapIcons(scene, "UcaksabitH", "UcakozgurH", altitude);
+    swapIcons(scene, "UcaksabitV", "UcakozgurV", speed);
+}
+
 void setAirBrake(F16& jet, bool on) {
     if (!jet.Oyuncu->parentOrNull()) return;
     jet.frendurum = on;
     jet.frendurumeski = !on;
-    if (jet.holdsPilot()) swapIcons(jet.scene(), "UcakUnbreak", "UcakBreak", on, on ? 1 : kIconScale);
+    if (jet.holdsPilot()) showAirBrake(jet);
 }
 
 void setAltitudeHold(const Component& button, bool on) {
@@ -50,6 +59,10 @@ void setAltitudeHold(const Component& button, bool on) {
         return;
     }
     swapIcons(button.scene(), "UcaksabitH", "UcakozgurH", on);
+}
+
+void showAutopilot(F16& jet) {
+    swapIcons(jet.scene(), "Autopilotoff", "Autopiloton", jet.Autopilot, 1);
 }
 
 void setSpeedHold(const Component& button, bool on) {
@@ -96,12 +109,31 @@ void Airbreak::describe(Fields& fields) {
     fields.operation("geardown", this, &Airbreak::geardown);
 }
 
+void Airbreak::start() {
+    pilot_ = find(names::kPilot);
+}
+
+void Airbreak::lateFrame() {
+    Object* vehicle = pilot_ ? pilot_->parentOrNull() : nullptr;
+    if (!vehicle || shownVehicle_ == vehicle) return;
+    shownVehicle_ = vehicle;
+    if (auto* jet = vehicle->tryGet<F16>()) {
+        showHolds(scene(), jet->sabityükseklik != kHoldOff, jet->sabithiz != kHoldOff);
+        showAutopilot(*jet);
+        showAirBrake(*jet);
+    } else if (auto* helicopter = vehicle->tryGet<Ah64D>()) {
+        showHolds(scene(), helicopter->sabitAltitude != Ah64D::kHoldOff,
+                  helicopter->sabithiz != Ah64D::kHoldOff);
+    }
+}
+
 void Airbreak::AutopilotOn() {
     F16* jet = pilots<F16>(*this);
     if (!jet) return;
     if (jet->navsıraorj != route::kNone && jet->navsıra < route::kAttack) jet->navsıraorj = jet->navsıra;
     if (jet->navsıra == route::kNone) jet->navsıra = route::kLastPoint;
     jet->Autopilot = true;
+    showAutopilot(*jet);
 }
 
 void Airbreak::AutopilotOff() {
@@ -110,6 +142,7 @@ void Airbreak::AutopilotOff() {
     if (jet->navsıraorj != route::kNone) jet->navsıra = jet->navsıraorj;
     jet->Activate = JetControl::Player;
     jet->Autopilot = false;
+    showAutopilot(*jet);
 }
 
 void Airbreak::airbreakOnbenim() {

@@ -11,6 +11,10 @@ class F16;
 class Airbreak final : public Component {
 public:
     void describe(Fields& fields) override;
+    void start() override;
+    /// Makes the icons show the state of an aircraft that the pilot has just got into, not that of the last
+    /// one.
+    void lateFrame() override;
 
     void AutopilotOn();
     void AutopilotOff();
@@ -30,6 +34,10 @@ public:
 
     void gearup();
     void geardown();
+
+private:
+    Ref<Object> pilot_;
+    Ref<Object> shownVehicle_;
 };
 
 /// Shows the gear button that would undo the present position.
