@@ -8,6 +8,7 @@
 #include "game/aircraft/jet/crash_trigger.h"
 #include "game/aircraft/jet/jet.h"
 #include "game/aircraft/jet/tower.h"
+#include "game/combat/truck.h"
 #include "game/missions/assembler.h"
 #include "game/missions/markers.h"
 #include "game/missions/mission_controller.h"
@@ -55,6 +56,7 @@ void addComponents(engine::Registry& registry) {
     // Helicopter
     registry.add<HeliControl>("HeliControl");
     registry.add<ah64dcarpmatriger>("ah64dcarpmatriger");
+    registry.add<Truck>("Truck");
 
     // Missions
     registry.add<GOolustur>("GOolustur");
