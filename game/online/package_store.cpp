@@ -5,6 +5,7 @@
 #include "engine/core/value.h"
 #include "engine/engine.h"
 #include "engine/store/store.h"
+#include "game/online/data_folder.h"
 
 namespace game {
 
@@ -15,15 +16,9 @@ void Bundleformdisk::start() {
         if (store != this) scene().destroy(store->object());
 }
 
-void Bundleformdisk::deactivated() {
-    myobjf16.reset();
-    myobjsu27.reset();
-    myobjah64d.reset();
-}
-
 void Bundleformdisk::load(std::unique_ptr<Package>& package, const std::string& filename) {
     package.reset();
-    const std::string path = engine().options().dataFolder + "/" + filename;
+    const std::string path = dataPath(engine(), filename);
     try {
         const std::optional<std::string> archive = readFile(path);
         if (!archive) throw ContentError(path + ": cannot be read");

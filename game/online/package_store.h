@@ -15,7 +15,6 @@ public:
     std::unique_ptr<Package> myobjf16, myobjsu27, myobjah64d;
 
     void start() override;
-    void deactivated() override;
 
     /// Each loads its package from the file of that name in the data folder.
     void ah64dload(const std::string& filename) { load(myobjah64d, filename); }
