@@ -1,5 +1,6 @@
 #include "engine/components.h"
 
+#include "engine/ads/ads.h"
 #include "engine/audio/sound_source.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
@@ -41,6 +42,9 @@ void addEngineComponents(Registry& registry) {
     registry.add<Atmosphere>("Atmosphere");
     registry.add<Animation>("Animation");
     registry.add<ParticleSystem>("ParticleSystem");
+
+    // Ads
+    registry.add<Ad>("Ad");
 
     // Sound
     registry.add<SoundSource>("SoundSource");

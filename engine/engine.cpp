@@ -1,7 +1,9 @@
 #include "engine/engine.h"
 
+#include "engine/ads/ads.h"
 #include "engine/audio/audio.h"
 #include "engine/components.h"
+#include "engine/net/http.h"
 #include "engine/physics/physics.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/library.h"
@@ -30,6 +32,8 @@ struct Engine::Systems {
     Registry registry = makeRegistry(options);
     Store store{options.dataFolder};
     Graphics graphics{engine};
+    Http http;
+    Ads ads;
     Scene scene{engine, registry, engine.clock()};
 
     Physics physics{scene};
@@ -69,7 +73,8 @@ void Engine::runFrame(double realSeconds) {
     while (clock_.nextStep()) runPhysicsStep();
     ui().dispatch();
 
-    // Network callbacks
+    if (options_.waitForNetwork) http().waitForAnswers();
+    http().deliver();
 
     scene().run(Scene::Pass::Frame);
     scene().run(Scene::Pass::LateFrame);
@@ -145,6 +150,14 @@ Ui& Engine::ui() {
 
 Input& Engine::input() {
     return systems_->input;
+}
+
+Http& Engine::http() {
+    return systems_->http;
+}
+
+Ads& Engine::ads() {
+    return systems_->ads;
 }
 
 Store& Engine::store() {

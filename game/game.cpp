@@ -13,8 +13,11 @@
 #include "game/missions/markers.h"
 #include "game/missions/mission_controller.h"
 #include "game/online/ad_holder.h"
+#include "game/online/download_panel.h"
+#include "game/online/loader.h"
 #include "game/online/package_store.h"
 #include "game/online/profile.h"
+#include "game/online/storage_notice.h"
 #include "game/pilot/camera_switch.h"
 #include "game/pilot/gaze.h"
 #include "game/pilot/pilot.h"
@@ -76,7 +79,11 @@ void addComponents(engine::Registry& registry) {
     // Loader, profile and ads
     registry.add<Bundleformdisk>("Bundleformdisk");
     registry.add<Userbilgiler>("Userbilgiler");
+    registry.add<chkup>("chkup");
     registry.add<myinterstitial>("myinterstitial");
+    registry.add<mybanner>("mybanner");
+    registry.add<Readdata>("Readdata");
+    registry.add<StorageNotice>("StorageNotice");
 }
 
 }  // namespace game

@@ -7,7 +7,6 @@
 #include "game/online/content_formats.h"
 #include "game/online/data_folder.h"
 #include "game/online/profile.h"
-#include "game/online/screen_texts.h"
 #include "game/online/stored_names.h"
 
 // The profile's language texts: from the content server into the settings store, and from there to the menus.
@@ -71,7 +70,6 @@ void Userbilgiler::Languygula() {
     for (const char* label : kButtonLabels) textOf(label) = store().getString(label);
     for (int level = 1; level <= kLevels; ++level)
         textOf(fmt::format("Button {}/Text", level)) = store().getString(fmt::format("m{}", level));
-    for (Caption* caption : scene().all<Caption>()) caption->refresh();
 }
 
 }  // namespace game

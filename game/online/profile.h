@@ -136,8 +136,6 @@ private:
     void takeLanguageFile(const HttpResponse& response);
 
     // score_table.cpp
-    /// Shows each level's stored score in its row and returns their sum.
-    int showLevelScores() const;
     void followTable();
     void takeRows(const Value& scores);
     void sortRows();

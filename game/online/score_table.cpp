@@ -7,6 +7,7 @@
 #include "engine/store/store.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/missions/mission_controller.h"
 #include "game/online/data_folder.h"
 #include "game/online/profile.h"
 #include "game/online/profile_widgets.h"
@@ -17,7 +18,6 @@
 namespace game {
 namespace {
 
-constexpr int kMostLevels = 50;
 constexpr std::size_t kArrayLength = 15;
 constexpr int kAboveEveryTotal = 99'999'999;
 
@@ -26,21 +26,9 @@ constexpr int kAboveEveryTotal = 99'999'999;
 using namespace widgets;
 
 void Userbilgiler::getHighScores() {
-    scornow = showLevelScores();
+    scornow = recountLevelScores(*this);
     store().setInt(keys::kLocalTotal, scornow);
     followTable();
-}
-
-int Userbilgiler::showLevelScores() const {
-    int sum = 0;
-    for (int level = 1; level <= kMostLevels; ++level) {
-        const Ref<Object> row = find(fmt::format("Lvl{}", level));
-        if (!row) break;
-        const int score = store().getInt(keys::kLevelScore + std::to_string(level));
-        row->child("puan")->get<Text>().text = std::to_string(score);
-        sum += score;
-    }
-    return sum;
 }
 
 /// A new stream begins with the whole table, which is what a pending upload waits for.

@@ -61,7 +61,7 @@ void Userbilgiler::skorgonderbtn() {
     getHighScores();
 
     scene().destroy(find(names::kAdHolder));
-    Object& holder = scene().copy(*find(names::kMissionController)->get<Oyuncontrol>().reklam);
+    Object& holder = scene().copy(*missionsOf(*this).reklam);
     holder.get<myinterstitial>().adshow = false;
     holder.setName(names::kAdHolder);
 }
