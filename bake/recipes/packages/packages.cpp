@@ -41,8 +41,7 @@ int updateNumber(const Output& output) {
 void runRecipe(Output& output) {
     std::string update = fmt::format("{}<\n[nations.txt]\n", updateNumber(output));
     for (const std::string name : kPackages) {
-        engine::ArchiveFiles files = filesOf(output.dataFolder() + "/aircraft/" + name + "/");
-        files.try_emplace("package.yaml", "templates: []");
+        const engine::ArchiveFiles files = filesOf(output.dataFolder() + "/aircraft/" + name + "/");
         const std::string archive = engine::zip(files);
         output.write(kPackageFolder + name, archive);
         update += fmt::format(">{},{:016x}<\n", name, fingerprint(archive));
