@@ -8,7 +8,13 @@
 #include "game/aircraft/jet/crash_trigger.h"
 #include "game/aircraft/jet/jet.h"
 #include "game/aircraft/jet/tower.h"
+#include "game/combat/decoy.h"
+#include "game/combat/explosion.h"
+#include "game/combat/gun_round.h"
+#include "game/combat/missile.h"
 #include "game/combat/truck.h"
+#include "game/combat/turret.h"
+#include "game/combat/weapon_buttons.h"
 #include "game/missions/assembler.h"
 #include "game/missions/markers.h"
 #include "game/missions/mission_controller.h"
@@ -75,6 +81,16 @@ void addComponents(engine::Registry& registry) {
     registry.add<StickArea>("StickArea");
 
     // Combat
+    registry.add<Targetdesign>("Targetdesign");
+    registry.add<gunsnd>("gunsnd");
+    registry.add<Ucakmermi>("Ucakmermi");
+    registry.add<Misilesc>("Misilesc");
+    registry.add<Chafflarecs>("Chafflarecs");
+    registry.add<Taretsc>("Taretsc");
+    registry.add<TaretMermi>("TaretMermi");
+    registry.add<Paatsc>("Paatsc");
+    registry.add<Explossc>("Explossc");
+    registry.add<varil_fuel>("varil_fuel");
 
     // Loader, profile and ads
     registry.add<Bundleformdisk>("Bundleformdisk");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/animation.h"
+
 using namespace game;
 
 namespace {
@@ -20,7 +22,7 @@ objects:
     children:
       - {name: tufek}
       - name: ArmyPilot
-        children: [{name: ArmyPilot, components: {Animation: {clips: models/pilot.glb, enabled: false}}}]
+        children: [{name: ArmyPilot, components: {Animation: {}}}]
   - {name: Oyuncont, components: {Oyuncontrol: {enabled: false}}}
   - {name: Riseslider, components: {Slider: {}}}
   - {name: Fireguntxtobj, components: {Text: {}}}
@@ -52,7 +54,11 @@ objects:
 
 }  // namespace
 
-Range::Range() : TestWorld(kRange) {}
+Range::Range() : TestWorld(kRange) {
+    auto clips = std::make_shared<AnimationSet>();
+    clips->clips = {{.name = "Idle", .seconds = 1}, {.name = "Run Firing", .seconds = 1}};
+    get<Animation>("ArmyPilot/ArmyPilot").clips = clips;
+}
 
 Range::~Range() {
     EXPECT_EQ(scene().handlerErrors(), 0);
