@@ -66,7 +66,7 @@ TEST(Explosion, EndsEarlyWithoutAParentAndOnATargetMarker) {
 }
 
 TEST(FuelBarrel, ExplodesWhenKnockedTowardPositiveXOrZ) {
-    for (const Vec3 knock : {Vec3(8, 0, 0), Vec3(0, 0, 8), Vec3(-8, 0, -8), Vec3(2, 0, 0)}) {
+    for (const Vec3& knock : {Vec3(8, 0, 0), Vec3(0, 0, 8), Vec3(-8, 0, -8), Vec3(2, 0, 0)}) {
         Range range;
         range.add("objects: [{use: fuelBarrel, name: Barrel, position: [0, -99.5, 30]}]");
         range.seconds(1);
