@@ -15,12 +15,14 @@ namespace {
 
 class Gun : public testing::Test {
 protected:
-    /// Holds the trigger for as long as one shot takes.
+    /// Holds the trigger for one shot.
     void shoot() {
-        range.get<Targetdesign>("Weapons").Ucakgunfireenable();
-        range.steps(6);
-        range.get<Targetdesign>("Weapons").Ucakgunfiredisable();
-        range.steps(6);
+        Targetdesign& weapons = range.get<Targetdesign>("Weapons");
+        while (weapons.gunfiresayac != 0) range.steps(1);
+        weapons.Ucakgunfireenable();
+        range.steps(1);
+        weapons.Ucakgunfiredisable();
+        range.steps(5);
     }
 
     Range range;
@@ -100,7 +102,8 @@ TEST(Turret, TakesANearerTruckBeforeThePilot) {
       - {use: groundTurret, name: Turret, position: [0, -100, 500]}
       - name: Truck-3
         position: [200, -100, 500]
-        components: {Truck: {enabled: false}, BoxCollider: {size: 4}})");
+        components: {Truck: {yüklemetime: 60}, RigidBody: {kinematic: true}, BoxCollider: {size: 4}}
+        children: [{name: Leftobj}, {name: T3}])");
     range.seconds(3);
     EXPECT_TRUE(range.exists("Truck-3/patla"));
     EXPECT_EQ(jet.carptin, 0);
