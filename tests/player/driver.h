@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/application.h"
+#include "engine/window/input.h"
+
+struct DriverOptions {
+    app::Settings settings;
+    int fps = 60;
+    int seed = 1;
+};
+
+/// The whole game without a window, on a simulated clock. It can do what a player can do, and keeps a
+/// recording of it that does the same again when fed to a new driver.
+class Driver {
+public:
+    explicit Driver(const DriverOptions& options);
+
+    /// For looking, not for changing.
+    engine::Engine& engine() { return application_.engine(); }
+    int fps() const { return fps_; }
+
+    /// Stops early if the game quits.
+    void frames(int count);
+    void down(int finger, engine::Vec2 pixel);
+    void move(int finger, engine::Vec2 pixel);
+    void up(int finger);
+    void type(const std::string& text);
+    /// `name` is "space" or "backspace".
+    void key(std::string_view name, bool down);
+    /// Draws the screen into a PNG file.
+    void shot(const std::string& file);
+
+    /// The input so far, as lines for answer().
+    std::string recording() const;
+
+private:
+    void record(const std::string& line);
+
+    app::Application application_;
+    int fps_;
+    std::string recording_;
+    long long framesSinceInput_ = 0;
+};
+
+/// Carries out one line of the driver's protocol and returns its answer, one line of JSON.
+std::string answer(Driver& driver, std::string_view line);
