@@ -23,6 +23,8 @@ void decideByHeight(F16& jet) {
         jet.AirBorned = 0;
     } else if (jet.readOutAltitude() >= 0 && jet.speed > 150) {
         jet.AirBorned = 1;
+    } else if (jet.readOutAltitude() < 3 && jet.speed < 70) {
+        jet.AirBorned = 0;
     }
 }
 
