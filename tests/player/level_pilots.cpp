@@ -1,15 +1,22 @@
 #include "tests/player/level_pilots.h"
 
 #include "game/missions/mission_controller.h"
+#include "tests/player/flying_levels.h"
 #include "tests/player/player.h"
 
 namespace {
 
 using game::Exercise;
 
-void fly([[maybe_unused]] Player& player, Exercise exercise) {
+void fly(Player& player, Exercise exercise) {
     switch (exercise) {
             // Flying
+        case Exercise::TakeOff: return flyTakeOff(player);
+        case Exercise::LowFlying: return flyLow(player);
+        case Exercise::Landing:
+        case Exercise::FogLanding:
+        case Exercise::NightLanding: return flyLanding(player);
+        case Exercise::CanyonCheckpoints: return flyCheckpoints(player);
 
             // Combat
 
