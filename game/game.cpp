@@ -16,8 +16,10 @@
 #include "game/combat/turret.h"
 #include "game/combat/weapon_buttons.h"
 #include "game/missions/assembler.h"
+#include "game/missions/campaign_list.h"
 #include "game/missions/markers.h"
 #include "game/missions/mission_controller.h"
+#include "game/missions/panel_manager.h"
 #include "game/online/ad_holder.h"
 #include "game/online/download_panel.h"
 #include "game/online/loader.h"
@@ -28,6 +30,7 @@
 #include "game/pilot/gaze.h"
 #include "game/pilot/pilot.h"
 #include "game/pilot/screen_helpers.h"
+#include "game/pilot/settings_panel.h"
 #include "game/pilot/switch.h"
 #include "game/pilot/touch_stick.h"
 #include "game/pilot/world_effects.h"
@@ -73,6 +76,11 @@ void addComponents(engine::Registry& registry) {
     registry.add<Gosterici>("Gosterici");
 
     // Menus and settings
+    registry.add<Volumecontrol>("Volumecontrol");
+    registry.add<Panelcon>("Panelcon");
+    registry.add<Campaignsc>("Campaignsc");
+    registry.add<campbuttonsc>("campbuttonsc");
+    registry.add<endgame>("endgame");
     registry.add<SimpleJoystick>("SimpleJoystick");
     registry.add<Caption>("Caption");
     registry.add<CaptionRefresher>("CaptionRefresher");
