@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <future>
+#include <optional>
 
 #include "bake/recipes/islands/ground_picture.h"
 #include "bake/recipes/islands/height_grid.h"

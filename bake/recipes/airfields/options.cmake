@@ -1,0 +1,1 @@
+set(LIBRARIES kit_scenery)

@@ -1,0 +1,2 @@
+set(LIBRARIES kit_scenery)
+set(INPUTS ${PROJECT_SOURCE_DIR}/content/templates/world_layout.yaml)
