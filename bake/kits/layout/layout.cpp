@@ -21,7 +21,8 @@ Rect footprint(const YAML::Node& box) {
 }  // namespace
 
 Layout::Layout(const Output& output) {
-    const YAML::Node values = YAML::LoadFile(output.sourceFolder() + "/content/templates/world_layout.yaml")["values"];
+    const YAML::Node values =
+        YAML::LoadFile(output.sourceFolder() + "/content/templates/world_layout.yaml")["values"];
     for (const char* list : {"settledIslands", "wildIslands"}) {
         for (const YAML::Node& row : values[list]) islands[row["id"].as<std::string>()] = place(row["at"]);
     }

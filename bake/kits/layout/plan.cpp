@@ -51,7 +51,8 @@ Outline rounded(const Outline& path, float reach, int steps) {
 
 Outline evenlySpaced(const Outline& path, float spacing) {
     std::vector<float> reached{0};
-    for (std::size_t i = 1; i < path.size(); ++i) reached.push_back(reached.back() + glm::distance(path[i - 1], path[i]));
+    for (std::size_t i = 1; i < path.size(); ++i)
+        reached.push_back(reached.back() + glm::distance(path[i - 1], path[i]));
 
     const int pieces = std::max(1, static_cast<int>(reached.back() / spacing + 0.5f));
     Outline points;
@@ -59,7 +60,8 @@ Outline evenlySpaced(const Outline& path, float spacing) {
     for (int piece = 0; piece < pieces; ++piece) {
         const float distance = reached.back() * piece / pieces;
         while (reached[leg + 1] <= distance) ++leg;
-        points.push_back(glm::mix(path[leg], path[leg + 1], (distance - reached[leg]) / (reached[leg + 1] - reached[leg])));
+        points.push_back(glm::mix(path[leg], path[leg + 1],
+                                  (distance - reached[leg]) / (reached[leg + 1] - reached[leg])));
     }
     points.push_back(path.back());
     return points;
@@ -84,7 +86,8 @@ Mesh ribbon(const Outline& path, float width) {
     for (std::size_t i = 1; i < path.size(); ++i) {
         const float length = glm::distance(path[i - 1], path[i]) / width;
         along -= length;
-        mesh.addQuad(raised(left[i]), raised(right[i]), raised(right[i - 1]), raised(left[i - 1]), {0, along, 1, length});
+        mesh.addQuad(raised(left[i]), raised(right[i]), raised(right[i - 1]), raised(left[i - 1]),
+                     {0, along, 1, length});
     }
     return mesh.weld();
 }

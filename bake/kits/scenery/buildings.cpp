@@ -23,7 +23,8 @@ Mesh column(const Outline& profile, int sides, Color color, float creaseAngle = 
 
 /// Darkens a mesh toward the ground, where less of the sky reaches it.
 Mesh& grounded(Mesh& mesh) {
-    return mesh.edit([](Vertex& vertex) { vertex.color = shade(vertex.color, vertex.position.y < 0.1f ? 0.78f : 1); });
+    return mesh.edit(
+        [](Vertex& vertex) { vertex.color = shade(vertex.color, vertex.position.y < 0.1f ? 0.78f : 1); });
 }
 
 void clad(Prop& prop, Mesh mesh) {
@@ -35,7 +36,8 @@ void cast(Prop& prop, Mesh mesh) {
 }
 
 Outline gable(Vec2 size, float rise) {
-    return {{-size.x / 2, 0}, {-size.x / 2, size.y}, {0, size.y + rise}, {size.x / 2, size.y}, {size.x / 2, 0}};
+    return {
+        {-size.x / 2, 0}, {-size.x / 2, size.y}, {0, size.y + rise}, {size.x / 2, size.y}, {size.x / 2, 0}};
 }
 
 void addRoof(Prop& prop, Vec3 size, float rise, Color edge) {
@@ -49,14 +51,16 @@ void addRoof(Prop& prop, Vec3 size, float rise, Color edge) {
 
 void addSign(Prop& prop, std::string_view text, Vec3 at, float height, Color ground) {
     const float halfWidth = height * glm::min(0.3f + 0.17f * text.size(), 1.08f);
-    prop.add(box({2 * halfWidth, height * (text.size() > 5 ? 0.42f : 0.7f), 0.2f}).move(at).paint(ground), kPaint);
+    prop.add(box({2 * halfWidth, height * (text.size() > 5 ? 0.42f : 0.7f), 0.2f}).move(at).paint(ground),
+             kPaint);
     prop.add(word(text, height, colors::kWhite).move(at - kForward * 0.2f), kBoards);
 }
 
 void addHangarInside(Prop& prop, Vec3 size, float rise) {
     Mesh inside = extrude(gable({size.x - 0.6f, size.y - 0.3f}, rise), size.z - 0.6f).flip();
     inside.keep([](Vec3, Vec3 normal) { return normal.y < 0.9f && normal.z < 0.9f; });
-    inside.edit([](Vertex& vertex) { vertex.color = shade(rgb(0x8890a0), vertex.position.z > 0 ? 0.4f : 0.7f); });
+    inside.edit(
+        [](Vertex& vertex) { vertex.color = shade(rgb(0x8890a0), vertex.position.z > 0 ? 0.4f : 0.7f); });
     clad(prop, inside);
     for (const float z : {-0.25f, 0.0f, 0.25f}) {
         const Vec3 knee{size.x / 2 - 0.8f, size.y - 0.8f, z * size.z};
@@ -85,13 +89,20 @@ Prop hangar(Vec3 size, Color trim, std::string_view sign) {
         const float outer = size.x * (0.5f - 0.13f * leaf);
         const float inner = outer - size.x * 0.135f;
         const float z = front - 0.5f + 0.3f * leaf;
-        clad(prop, block({inner, 0, z}, {outer, doorTop, z + 0.3f}, shade(rgb(0xb4bec4), 1 - 0.1f * leaf)).addMirrorImage());
-        prop.add(plate({size.x * 0.11f, 1}).move({(inner + outer) / 2, doorTop * 0.7f, z - 0.08f}).addMirrorImage(), kGlass);
+        clad(prop, block({inner, 0, z}, {outer, doorTop, z + 0.3f}, shade(rgb(0xb4bec4), 1 - 0.1f * leaf))
+                       .addMirrorImage());
+        prop.add(plate({size.x * 0.11f, 1})
+                     .move({(inner + outer) / 2, doorTop * 0.7f, z - 0.08f})
+                     .addMirrorImage(),
+                 kGlass);
     }
     const Vec3 half = size / 2.0f + 0.12f;
-    prop.add(boxBetween({-half.x, doorTop, front - 0.7f}, {half.x, doorTop + 0.8f, front}).paint(trim), kPaint);
+    prop.add(boxBetween({-half.x, doorTop, front - 0.7f}, {half.x, doorTop + 0.8f, front}).paint(trim),
+             kPaint);
     cast(prop, block({half.x - 0.3f, 0, -half.z}, {half.x, 1.6f, half.z}, rgb(0xc8c4b8)).addMirrorImage());
-    prop.add(plate({size.z * 0.8f, 1.2f}).turn({0, -90, 0}).move({half.x, size.y * 0.75f, 0}).addMirrorImage(), kGlass);
+    prop.add(
+        plate({size.z * 0.8f, 1.2f}).turn({0, -90, 0}).move({half.x, size.y * 0.75f, 0}).addMirrorImage(),
+        kGlass);
     addSign(prop, sign, {0, size.y + rise * 0.25f, front - 0.1f}, size.x * 0.125f, trim);
     return prop;
 }
@@ -119,13 +130,16 @@ Prop shelter() {
 Prop shed(Vec3 size, Color walls, Color doors, std::string_view sign) {
     const float rise = size.x * 0.16f;
     Prop prop;
-    clad(prop, extrude(gable({size.x, size.y}, rise), size.z).keep([](Vec3, Vec3 normal) { return glm::abs(normal.y) < 0.5f; }).paint(walls));
+    clad(prop, extrude(gable({size.x, size.y}, rise), size.z)
+                   .keep([](Vec3, Vec3 normal) { return glm::abs(normal.y) < 0.5f; })
+                   .paint(walls));
     addRoof(prop, size, rise, shade(walls, 0.55f));
     const Vec2 door{size.x * 0.32f, size.y * 0.74f};
     // Laid on its side, the cladding's ribs become the door's slats.
     Mesh leaf = plate(door).move({size.x * 0.22f, door.y / 2, -size.z / 2 - 0.12f}).paint(doors);
     prop.add(leaf.project({}, kUp * 4.0f, kRight * 40.0f).addMirrorImage(), kCladding);
-    if (!sign.empty()) addSign(prop, sign, {0, size.y + rise * 0.15f, -size.z / 2 - 0.1f}, size.x * 0.13f, doors);
+    if (!sign.empty())
+        addSign(prop, sign, {0, size.y + rise * 0.15f, -size.z / 2 - 0.1f}, size.x * 0.13f, doors);
     return prop;
 }
 
@@ -133,7 +147,8 @@ Prop officeBlock(int bays, int floors, Color walls) {
     constexpr float kBay = 3.6f;
     const Vec3 size = Vec3(bays, floors, 3) * kBay;
     Prop prop;
-    Mesh facade = box(size).keep([](Vec3, Vec3 normal) { return glm::abs(normal.y) < 0.5f; }).move(size / 2.0f);
+    Mesh facade =
+        box(size).keep([](Vec3, Vec3 normal) { return glm::abs(normal.y) < 0.5f; }).move(size / 2.0f);
     facade.projectTiles(kBay).move({-size.x / 2, 0, -size.z / 2}).paint(walls);
     prop.add(grounded(facade), kFacade);
 
@@ -168,7 +183,8 @@ Prop controlTower(Color trim) {
 
 Prop storageTank(float radius, float height) {
     Mesh mesh = column({{radius, 0}, {radius, height}, {0, height + radius * 0.18f}}, 14, rgb(0xeceee8));
-    grounded(mesh).add(column({{radius + 0.08f, height * 0.7f}, {radius + 0.08f, height * 0.8f}}, 14, kWarningRed));
+    grounded(mesh).add(
+        column({{radius + 0.08f, height * 0.7f}, {radius + 0.08f, height * 0.8f}}, 14, kWarningRed));
     return Prop().add(mesh, kPaint);
 }
 
@@ -192,7 +208,8 @@ Prop latticeMast(float height, float baseWidth) {
     for (int stage = 0; stage < kStages; ++stage) {
         const float lean = stage % 2 ? 1 : -1;
         Mesh struts = cylinder(corner(stage, 1), corner(stage + 1, 1), baseWidth * 0.045f, 3, Ends::Open);
-        struts.add(cylinder(corner(stage, lean), corner(stage + 1, -lean), baseWidth * 0.025f, 3, Ends::Open));
+        struts.add(
+            cylinder(corner(stage, lean), corner(stage + 1, -lean), baseWidth * 0.025f, 3, Ends::Open));
         face.add(struts.paint(stage % 2 ? kWarningRed : rgb(0xf0f0ec)));
     }
     Mesh mesh = box({baseWidth * 0.6f, 0.4f, baseWidth * 0.6f}).move({0, height, 0}).paint(kSteel);
@@ -210,10 +227,13 @@ Prop floodlightMast(float height) {
 Prop radarDish() {
     Mesh mesh = grid(6, 2, [](Vec2 uv) {
         const Vec2 p = uv * 2.0f - 1.0f;
-        return Vec3{p.x * 5.5f, 3.2f - p.y * (2.2f - 0.9f * p.x * p.x), 0.9f - 1.7f * p.x * p.x - 0.6f * p.y * p.y - 0.4f * p.y};
+        return Vec3{p.x * 5.5f, 3.2f - p.y * (2.2f - 0.9f * p.x * p.x),
+                    0.9f - 1.7f * p.x * p.x - 0.6f * p.y * p.y - 0.4f * p.y};
     });
     mesh.paint(rgb(0xf06a30)).addBackFaces();
-    mesh.add(cylinder({}, {0, 1.6f, 0}, 0.7f, 6).add(beam({0, 1.2f, 0}, {0, 2.3f, -3.6f}, {0.3f, 0.3f})).paint(kSteel));
+    mesh.add(cylinder({}, {0, 1.6f, 0}, 0.7f, 6)
+                 .add(beam({0, 1.2f, 0}, {0, 2.3f, -3.6f}, {0.3f, 0.3f}))
+                 .paint(kSteel));
     return Prop().add(mesh.add(box({0.9f, 0.7f, 0.6f}).move({0, 2.6f, -3.6f})), kPaint);
 }
 

@@ -28,7 +28,8 @@ Prop lorry(Color color) {
     mesh.add(axles({-2.9f, 1.6f, 2.9f}, 2.4f, 0.52f));
     mesh.add(plate({0.35f, 0.22f}).move({0.8f, 1.2f, -4.02f}).paint(rgb(0xfff8dc)).addMirrorImage());
     mesh.add(plate({1, 0.5f}).move({0, 1.28f, -4.02f}).paint(kTyre));
-    Mesh windows = body({{-4.0f, 1.8f}, {-3.77f, 2.55f}, {-3.4f, 2.55f}, {-3.4f, 1.8f}}, 2.05f, colors::kWhite);
+    Mesh windows =
+        body({{-4.0f, 1.8f}, {-3.77f, 2.55f}, {-3.4f, 2.55f}, {-3.4f, 1.8f}}, 2.05f, colors::kWhite);
     windows.add(body({{-3.8f, 1.8f}, {-3.6f, 2.5f}, {-2.6f, 2.5f}, {-2.6f, 1.8f}}, 2.34f, colors::kWhite));
     return Prop().add(mesh, kPaint).add(windows, kGlass);
 }
@@ -60,7 +61,8 @@ Prop pickup(Color color) {
     Mesh mesh = body({{-2.4f, 0.4f}, {-2.35f, 1}, {-1, 1.15f}, {2.4f, 1.15f}, {2.4f, 0.4f}}, 1.8f, color);
     mesh.add(boxBetween({-0.84f, 1.68f, -0.55f}, {0.84f, 1.78f, 0.85f}).paint(color));
     mesh.add(patch(Rect{-0.75f, 1, 1.5f, 1.25f}).move({0, 1.17f, 0}).paint(shade(color, 0.35f)));
-    const Mesh cab = body({{-1.05f, 1.14f}, {-0.5f, 1.7f}, {0.8f, 1.7f}, {0.9f, 1.14f}}, 1.64f, colors::kWhite);
+    const Mesh cab =
+        body({{-1.05f, 1.14f}, {-0.5f, 1.7f}, {0.8f, 1.7f}, {0.9f, 1.14f}}, 1.64f, colors::kWhite);
     return Prop().add(mesh.add(axles({-1.5f, 1.4f}, 1.9f, 0.4f)), kPaint).add(cab, kGlass);
 }
 
@@ -72,7 +74,8 @@ Prop powerCart() {
 }
 
 Prop container(Color color) {
-    return Prop().add(boxBetween({-1.25f, 0, -4.5f}, {1.25f, 2.6f, 4.5f}).projectTiles(4).paint(color), kCladding);
+    return Prop().add(boxBetween({-1.25f, 0, -4.5f}, {1.25f, 2.6f, 4.5f}).projectTiles(4).paint(color),
+                      kCladding);
 }
 
 Prop crates() {
@@ -101,16 +104,21 @@ Prop windsock() {
 
 Prop flag(Color color) {
     const auto stripe = [](float top, float height, Color tint) {
-        return grid(5, 1, [&](Vec2 uv) {
-                   return Vec3{uv.x * 3.6f, top - uv.y * height - 0.4f * uv.x * uv.x, 0.4f * uv.x * glm::sin(uv.x * 8)};
-               }).paint(tint);
+        return grid(5, 1,
+                    [&](Vec2 uv) {
+                        return Vec3{uv.x * 3.6f, top - uv.y * height - 0.4f * uv.x * uv.x,
+                                    0.4f * uv.x * glm::sin(uv.x * 8)};
+                    })
+            .paint(tint);
     };
-    Mesh cloth = stripe(11, 0.8f, color).add(stripe(10.2f, 0.6f, colors::kWhite)).add(stripe(9.6f, 0.8f, color));
+    Mesh cloth =
+        stripe(11, 0.8f, color).add(stripe(10.2f, 0.6f, colors::kWhite)).add(stripe(9.6f, 0.8f, color));
     return Prop().add(pole(11.2f).add(cloth.addBackFaces()), kPaint);
 }
 
 Prop blastWall(float length) {
-    const Mesh mesh = body({{-1.2f, 0}, {-0.6f, 2}, {0.6f, 2}, {1.2f, 0}}, length, rgb(0xc8b488)).projectTiles(4);
+    const Mesh mesh =
+        body({{-1.2f, 0}, {-0.6f, 2}, {0.6f, 2}, {1.2f, 0}}, length, rgb(0xc8b488)).projectTiles(4);
     return Prop().add(mesh, kConcrete);
 }
 
@@ -119,8 +127,8 @@ Prop fence(const Outline& path) {
     Mesh mesh;
     for (std::size_t i = 1; i < path.size(); ++i) {
         const float panels = glm::round(glm::distance(path[i - 1], path[i]) / kPostSpacing);
-        mesh.addQuad(raised(path[i - 1], kHeight), raised(path[i], kHeight), raised(path[i]), raised(path[i - 1]),
-                     {0, 0.02f, panels, 0.96f});
+        mesh.addQuad(raised(path[i - 1], kHeight), raised(path[i], kHeight), raised(path[i]),
+                     raised(path[i - 1]), {0, 0.02f, panels, 0.96f});
     }
     return Prop().add(mesh.edit([](Vertex& vertex) { vertex.normal = kUp; }), kWire);
 }

@@ -14,7 +14,8 @@ Outline convexHull(Outline points) {
     for (int side = 0; side < 2; ++side) {
         const std::size_t start = hull.size();
         for (const Vec2& point : points) {
-            while (hull.size() >= start + 2 && glm::dot(rightOf(hull.back() - hull.end()[-2]), point - hull.back()) < 0.01f) {
+            while (hull.size() >= start + 2 &&
+                   glm::dot(rightOf(hull.back() - hull.end()[-2]), point - hull.back()) < 0.01f) {
                 hull.pop_back();
             }
             hull.push_back(point);
@@ -46,7 +47,8 @@ void addIfUsed(Model& model, Node node, double maxDistance) {
 }  // namespace
 
 void attach(Node& node, const Prop& prop, Vec3 at, float heading) {
-    for (const Surface& surface : prop.surfaces) node.add(Mesh(surface.mesh).turn({0, heading, 0}).move(at), surface.material);
+    for (const Surface& surface : prop.surfaces)
+        node.add(Mesh(surface.mesh).turn({0, heading, 0}).move(at), surface.material);
 }
 
 Mesh word(std::string_view text, float height, Color color) {
@@ -68,7 +70,8 @@ void Site::mark(Mesh mesh, Color color) {
 }
 
 void Site::stencil(std::string_view text, Vec2 at, Vec2 size, float heading, Color color) {
-    lay(word(text, 1, color).scale({size.x / 2, size.y, 1}).turn({90, heading, 0}).move(raised(at)), kStencil);
+    lay(word(text, 1, color).scale({size.x / 2, size.y, 1}).turn({90, heading, 0}).move(raised(at)),
+        kStencil);
 }
 
 void Site::build(const Prop& prop, Vec2 at, float heading) {

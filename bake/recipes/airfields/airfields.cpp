@@ -1,4 +1,4 @@
-// Both teams' airfields: one plan in each team's colour, and the quarters that the detail setting adds to either.
+// Both teams' airfields: one plan in each team's colour, and the extras that the detail setting adds.
 
 #include "bake/kits/scenery/buildings.h"
 #include "bake/kits/scenery/props.h"
@@ -48,7 +48,8 @@ void addVehicles(Site& site) {
 }
 
 void addFittings(Site& site, Color team) {
-    for (const Vec2& place : {Vec2{253, 388}, {267, 388}, {284.5f, 389}, {270.5f, 390}}) site.park(trafficCone(), place);
+    for (const Vec2& place : {Vec2{253, 388}, {267, 388}, {284.5f, 389}, {270.5f, 390}})
+        site.park(trafficCone(), place);
     site.park(crates(), {298, 424}, 15);
     site.park(crates(), {334, 452}, -20);
     site.park(container(team), {309, 392}, 4);
@@ -80,13 +81,11 @@ Model airfield(Color team) {
 
 Model quarters() {
     Site site;
-    site.pave(ribbon({{410, 295}, {410, 900}}, 8).add(ribbon({{405, 285}, {405, 40}}, 8)), kAsphalt, kAsphaltTile);
+    site.pave(ribbon({{410, 295}, {410, 900}}, 8).add(ribbon({{405, 285}, {405, 40}}, 8)), kAsphalt,
+              kAsphaltTile);
     for (const float z : {70, 120, 170, 220}) site.build(officeBlock(10, 3, rgb(0xe0d4b8)), {375, z});
-    for (const float z : {560, 610, 660, 820, 870}) site.build(shed({20, 6, 34}, rgb(0xb8bcb0), rgb(0x586878)), {382, z}, kFacingEast);
-    for (const float z : {900, 950, 1000, 1050}) {
-        site.build(shelter(), {205, z}, kFacingWest);
-        site.pave(patch(Rect{165, z - 10, 52, 20}), kSlabs, kSlabsTile);
-    }
+    for (const float z : {560, 610, 660, 820, 870})
+        site.build(shed({20, 6, 34}, rgb(0xb8bcb0), rgb(0x586878)), {382, z}, kFacingEast);
     site.erect(waterTower(), {360, 730});
     site.erect(latticeMast(60, 6), {330, 930});
     site.light({330, 61, 930}, kObstacleLight);
@@ -97,12 +96,23 @@ Model quarters() {
     return site.model();
 }
 
+/// A row of shelters along the northern taxiway.
+Model dispersal() {
+    Site site;
+    for (const float z : {900, 950, 1000, 1050}) {
+        site.build(shelter(), {205, z}, kFacingWest);
+        site.pave(patch(Rect{165, z - 10, 52, 20}), kSlabs, kSlabsTile);
+    }
+    return site.model();
+}
+
 }  // namespace
 
 void runRecipe(Output& output) {
     output.save("models/airfields/blue.glb", airfield(rgb(0x2864b4)));
     output.save("models/airfields/red.glb", airfield(rgb(0xb83028)));
     output.save("models/airfields/quarters.glb", quarters());
+    output.save("models/airfields/dispersal.glb", dispersal());
 }
 
 }  // namespace bake

@@ -26,7 +26,8 @@ void paintMarkings(Site& site) {
     markFourfold(site, white, kWhitePaint);
 
     Mesh chevrons;
-    for (const float z : {-4, -22, -40}) chevrons.add(patch({{0, z}, {30, z - 26}, {30, z - 28}, {0, z - 2}}));
+    for (const float z : {-4, -22, -40})
+        chevrons.add(patch({{0, z}, {30, z - 26}, {30, z - 28}, {0, z - 2}}));
     markFourfold(site, chevrons, kYellowPaint);
 
     site.stencil("36", {0, 82}, {36, 34}, 0, kWhitePaint);
@@ -61,7 +62,11 @@ void addApproachLights(Site& site) {
 void layRunway(Site& site) {
     site.pave(patch(Rect{-kHalfWidth, -kOverrun, 2 * kHalfWidth, kOverrun}), kAsphalt, kAsphaltTile);
     site.pave(patch(Rect{-kHalfWidth, kLength, 2 * kHalfWidth, kOverrun}), kAsphalt, kAsphaltTile);
-    site.lay(grid(1, 8, [](Vec2 uv) { return Vec3{(2 * uv.x - 1) * kHalfWidth, 0, (1 - uv.y) * kLength}; }), kRunway);
+    site.lay(grid(1, 8,
+                  [](Vec2 uv) {
+                      return Vec3{(2 * uv.x - 1) * kHalfWidth, 0, (1 - uv.y) * kLength};
+                  }),
+             kRunway);
     paintMarkings(site);
     addEdgeLights(site);
     addApproachLights(site);

@@ -22,8 +22,10 @@ constexpr float kColumnSpacing = 75;
 constexpr float kStrataLength = 1100;
 constexpr std::size_t kColumnsPerPiece = 24;
 
-/// A cliff from its rim down, as (distance out from the rim, share of the height): faces between ledges, then scree.
-const Outline kProfile{{0, 1}, {14, 0.86f}, {52, 0.82f}, {62, 0.62f}, {100, 0.57f}, {112, 0.32f}, {170, 0.18f}, {290, -0.02f}};
+/// A cliff from its rim down, as (distance out from the rim, share of the height): faces between ledges, then
+/// scree.
+const Outline kProfile{{0, 1},       {14, 0.86f},  {52, 0.82f},  {62, 0.62f},
+                       {100, 0.57f}, {112, 0.32f}, {170, 0.18f}, {290, -0.02f}};
 
 const Noise kRock(19);
 const Material kCliff{.texture = kStrataTexture};
@@ -64,7 +66,8 @@ std::vector<Section> cliffColumns(const Mesa& mesa) {
     std::vector<Section> columns;
     for (std::size_t i = 0; i <= count; ++i) {
         const Vec2 at = mesa.rim[i % count];
-        const Vec2 outward = rightOf(glm::normalize(mesa.rim[(i + 2) % count] - mesa.rim[(i + count - 2) % count]));
+        const Vec2 outward =
+            rightOf(glm::normalize(mesa.rim[(i + 2) % count] - mesa.rim[(i + count - 2) % count]));
         const float buttress = 55 * kRock.at(at / 520.0f) + 42 * kRock.at(at / 130.0f);
         Section& column = columns.emplace_back();
         for (const Vec2& step : kProfile) {
@@ -78,7 +81,8 @@ std::vector<Section> cliffColumns(const Mesa& mesa) {
 }
 
 /// The cliff between two columns, using every `stride`th one.
-Mesh cliff(const std::vector<Section>& columns, std::size_t first, std::size_t last, std::size_t stride, float spacing) {
+Mesh cliff(const std::vector<Section>& columns, std::size_t first, std::size_t last, std::size_t stride,
+           float spacing) {
     std::vector<Section> used;
     for (std::size_t i = first; i < last; i += stride) used.push_back(columns[i]);
     used.push_back(columns[last]);
@@ -119,24 +123,29 @@ Model net(const Outline& canyon) {
     const Outline inside(path.begin() + 1, path.end() - 1);
     const Material cables{.texture = kNetTexture, .alpha = Alpha::Blend, .unlit = true, .doubleSided = true};
     Model model;
-    Node& node = model.node("net").add(ribbon(inside, 2 * kHalfWidth + 60).mapInto({0, 0, 6, 6}).move(kUp * kNetHeight), cables);
+    Node& node = model.node("net").add(
+        ribbon(inside, 2 * kHalfWidth + 60).mapInto({0, 0, 6, 6}).move(kUp * kNetHeight), cables);
     node.extras = {{"castShadows", false}, {"receiveShadows", false}};
 
     Mesh lamps;
     for (const float across : {-360, -180, 0, 180, 360}) {
-        for (const Vec2& place : offset(inside, across)) lamps.vertices.push_back({raised(place, kNetHeight - 4), kUp, {}, rgb(0xff4020)});
+        for (const Vec2& place : offset(inside, across))
+            lamps.vertices.push_back({raised(place, kNetHeight - 4), kUp, {}, rgb(0xff4020)});
     }
-    model.node("lamps").surfaces = {{lamps, {.unlit = true, .extras = {{"pointSize", 9.0}}}, Topology::Points}};
+    model.node("lamps").surfaces = {
+        {lamps, {.unlit = true, .extras = {{"pointSize", 9.0}}}, Topology::Points}};
     return model;
 }
 
 /// The cliff from its rim at the top to its foot at the bottom. It repeats sideways.
 Color strata(Vec2 uv) {
-    constexpr Color kBeds[] = {rgb(0xe6c494), rgb(0xdcb07c), rgb(0xb86a40), rgb(0xc87c4c), rgb(0xa85836), rgb(0xe0b484),
-                               rgb(0xc47444), rgb(0xb0603c), rgb(0xc88454), rgb(0xb47850), rgb(0xbc9064), rgb(0xc0996a)};
+    constexpr Color kBeds[] = {rgb(0xe6c494), rgb(0xdcb07c), rgb(0xb86a40), rgb(0xc87c4c),
+                               rgb(0xa85836), rgb(0xe0b484), rgb(0xc47444), rgb(0xb0603c),
+                               rgb(0xc88454), rgb(0xb47850), rgb(0xbc9064), rgb(0xc0996a)};
     const float level = uv.y + 0.012f * Noise(1, 4).fractal(uv * Vec2(4, 6), 4);
     const float bed = glm::clamp(level, 0.0f, 0.999f) * (std::size(kBeds) - 1);
-    const Color color = mix(kBeds[static_cast<int>(bed)], kBeds[static_cast<int>(bed) + 1], ramp(0.4f, 0.6f, glm::fract(bed)));
+    const Color color = mix(kBeds[static_cast<int>(bed)], kBeds[static_cast<int>(bed) + 1],
+                            ramp(0.4f, 0.6f, glm::fract(bed)));
 
     const float scree = ramp(0.68f, 0.84f, level);
     const float seams = Noise(2).fractal({0.5f, level * 60}, 3, 0.8f);
@@ -145,7 +154,8 @@ Color strata(Vec2 uv) {
     const float rubble = Noise(5, 96).fractal(uv * Vec2(96, 64), 3, 0.8f);
     const float face = 0.17f * seams + 0.15f * varnish - 0.2f * cracks + 0.06f * rubble;
     const float scrub = ramp(0.5f, 0.7f, rubble) * scree;
-    return mix(shade(color, 1 + glm::mix(face, 0.13f * rubble + 0.1f * varnish, scree)), rgb(0x626c3c), scrub);
+    return mix(shade(color, 1 + glm::mix(face, 0.13f * rubble + 0.1f * varnish, scree)), rgb(0x626c3c),
+               scrub);
 }
 
 Color mesaTop(Vec2 uv) {

@@ -39,7 +39,8 @@ Color farmed(Color meadow, Vec2 place, const Cover& cover, float dryness) {
 }
 
 Color canopy(Vec2 place, float height) {
-    const Color leaves = mix(rgb(0x3c6030), rgb(0x2a4a30), ramp(-0.4f, 0.5f, kPatches.at(place / 210.0f) + height / 700));
+    const Color leaves =
+        mix(rgb(0x3c6030), rgb(0x2a4a30), ramp(-0.4f, 0.5f, kPatches.at(place / 210.0f) + height / 700));
     return shade(leaves, 1 + 0.34f * kGrain.at(place / 15.0f) + 0.16f * kGrain.at(place / 47.0f));
 }
 
@@ -56,9 +57,11 @@ Color ground(const Land& land, Vec2 place, const Relief& relief, Vec3 normal) {
 
     Color color = farmed(grass(place, relief, dryness), place, cover, dryness);
     color = mix(color, canopy(place, relief.height), cover.woods);
-    const float bare = steepness + 0.3f * ramp(450, 1200, relief.height) + 0.15f * ramp(200, 40, relief.inland);
+    const float bare =
+        steepness + 0.3f * ramp(450, 1200, relief.height) + 0.15f * ramp(200, 40, relief.inland);
     color = mix(color, rock(place, relief.height, dryness), ramp(0.6f, 0.72f, bare));
-    const float snow = relief.height + 260 * roughness - 520 * ramp(0.45f, 0.85f, steepness) + 500 * (0.5f - relief.crest);
+    const float snow =
+        relief.height + 260 * roughness - 520 * ramp(0.45f, 0.85f, steepness) + 500 * (0.5f - relief.crest);
     color = mix(color, rgb(0xeef2f7), ramp(kSnowLine - 200, kSnowLine - 110, snow));
 
     const float beach = ramp(85, 55, relief.inland + 45 * roughness) * ramp(14, 5, relief.height);
@@ -102,8 +105,8 @@ Image paintGround(const Land& land, Rect square, int pixels) {
                 image.at(x, y) = shallows(place, relief.inland);
                 continue;
             }
-            const Vec3 normal = glm::normalize(
-                Vec3(at(x - 1, y).height - at(x + 1, y).height, 2 * step, at(x, y - 1).height - at(x, y + 1).height));
+            const Vec3 normal = glm::normalize(Vec3(at(x - 1, y).height - at(x + 1, y).height, 2 * step,
+                                                    at(x, y - 1).height - at(x, y + 1).height));
             image.at(x, y) = sunlit(ground(land, place, relief, normal), normal, relief.crest);
         }
     }
@@ -115,8 +118,10 @@ Image paintChart(const Land& land, Rect area) {
     constexpr int kPixels = 256;
     Image chart = Image::generate(kPixels, kPixels, [&](Vec2 uv) {
         const Relief relief = land.relief(area.at(uv));
-        const Color color = mix(rgb(0x2c5a34), rgb(0x8a7a48), glm::min(glm::floor(relief.height / 200 + 0.5f) / 4, 1.0f));
-        return withOpacity(mix(rgb(0x5c9460), color, ramp(60, 180, relief.inland)), ramp(-40, 40, relief.inland));
+        const Color color =
+            mix(rgb(0x2c5a34), rgb(0x8a7a48), glm::min(glm::floor(relief.height / 200 + 0.5f) / 4, 1.0f));
+        return withOpacity(mix(rgb(0x5c9460), color, ramp(60, 180, relief.inland)),
+                           ramp(-40, 40, relief.inland));
     });
     for (const Outline& line : land.island().charted) onMap(chart, area, 0).path(line, 170, rgb(0xe8e8e0));
     return chart;

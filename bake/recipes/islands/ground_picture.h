@@ -5,8 +5,8 @@
 
 namespace bake {
 
-/// A square of land and shallows as seen from above, with the sun's shading in it. x runs across and z down, and
-/// the centres of the outermost pixels lie on the square's edges, so that neighbours join without a seam.
+/// A square of land and shallows as seen from above, with the sun's shading in it. x runs across and z down,
+/// and the centres of the outermost pixels lie on the square's edges, so that neighbours join without a seam.
 /// The shallows fade to clear.
 Image paintGround(const Land& land, Rect square, int pixels);
 

@@ -68,7 +68,8 @@ void HeightGrid::addTriangles(Mesh& mesh, const Triangle& triangle, float tolera
         return;
     }
     Mesh piece{{}, {0, 1, 2}};
-    for (const Point& point : {a, b, c}) piece.vertices.push_back(vertex(point, reliefs_[index(point)].height));
+    for (const Point& point : {a, b, c})
+        piece.vertices.push_back(vertex(point, reliefs_[index(point)].height));
     if (piece.bounds().high.y > kSeaLevel - 3) mesh.add(piece);
 }
 
@@ -113,7 +114,8 @@ Mesh HeightGrid::shallows() const {
             while (end < kCells && touchesShore({end, y}, kBlock)) end += kBlock;
             if (end == start) continue;
             const auto corner = [&](int x, int row) { return vertex({x, row}, kSeaLevel + 0.1f); };
-            mesh.add({{corner(start, y + kBlock), corner(end, y + kBlock), corner(end, y), corner(start, y)}, {0, 1, 2, 0, 2, 3}});
+            mesh.add({{corner(start, y + kBlock), corner(end, y + kBlock), corner(end, y), corner(start, y)},
+                      {0, 1, 2, 0, 2, 3}});
             start = end;
         }
     }
@@ -131,7 +133,8 @@ float HeightGrid::heightAt(Vec2 place, float tolerance) const {
     }
     const auto& [a, b, c] = triangle;
     const auto height = [&](Point corner) { return reliefs_[index(corner)].height; };
-    return (side(b, c, point) * height(a) + side(c, a, point) * height(b) + side(a, b, point) * height(c)) / side(a, b, c);
+    return (side(b, c, point) * height(a) + side(c, a, point) * height(b) + side(a, b, point) * height(c)) /
+           side(a, b, c);
 }
 
 }  // namespace bake

@@ -12,8 +12,8 @@ class HeightGrid {
 public:
     HeightGrid(const Land& land, Rect square);
 
-    /// The surface, no farther than about `tolerance` from the land and exact on flats, without the deep sea bed.
-    /// Texture coordinates run from 0 to 1 across the square and all normals point up.
+    /// The surface, no farther than about `tolerance` from the land and exact on flats, without the deep sea
+    /// bed. Texture coordinates run from 0 to 1 across the square and all normals point up.
     Mesh surface(float tolerance) const;
     /// A curtain that hangs from the square's edges and hides the gaps between neighbours of unlike fineness.
     Mesh skirt(const Mesh& surface, float depth) const;
@@ -30,7 +30,8 @@ private:
         Point a, b, c;
     };
     static constexpr int kCells = 128;
-    static constexpr Triangle kHalves[] = {{{0, 0}, {kCells, kCells}, {kCells, 0}}, {{kCells, kCells}, {0, 0}, {0, kCells}}};
+    static constexpr Triangle kHalves[] = {{{0, 0}, {kCells, kCells}, {kCells, 0}},
+                                           {{kCells, kCells}, {0, 0}, {0, kCells}}};
 
     static int index(Point point) { return point.y * (kCells + 1) + point.x; }
     Vec2 placeOf(Point point) const { return square_.at(Vec2(point) / static_cast<float>(kCells)); }

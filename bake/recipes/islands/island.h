@@ -47,7 +47,8 @@ struct Island {
     /// A channel that the sea fills.
     Outline river;
 
-    /// Ground that lies at exactly y = 0. An island that has some is settled: it has farms and standing trees.
+    /// Ground that lies at exactly y = 0. An island that has some is settled: it has farms and standing
+    /// trees.
     std::vector<Rect> flats;
     std::vector<Clearing> clearings;
     std::vector<Oval> groves;

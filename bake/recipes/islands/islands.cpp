@@ -1,5 +1,5 @@
-// The terrain tiles. For each island: the model that is drawn, the ground that is touched, and for a settled one
-// its woods and villages. All four are relative to the island's origin.
+// The terrain tiles. For each island: the model that is drawn, the ground that is touched, and for a settled
+// one its woods and villages. All four are relative to the island's origin.
 
 #include <fmt/core.h>
 
@@ -120,12 +120,14 @@ private:
         Node terrain{.name = "TerrainHQ"};
         int number = 0;
         for (const Square& square : squares_) {
-            const Material plain{.texture = savePicture(std::to_string(++number), square.picture), .extras = {{"clamp", true}}};
+            const Material plain{.texture = savePicture(std::to_string(++number), square.picture),
+                                 .extras = {{"clamp", true}}};
             const Rect pixelCenters = Rect{}.inset(0.5f / square.picture.width());
 
             Material grainy = plain;
             grainy.extras.insert({{"detail", kGrainTexture}, {"detailSize", 56.0}});
-            Node& land = terrain.child("land").add(skirted(square, kNear.tolerance).mapInto(pixelCenters), grainy);
+            Node& land =
+                terrain.child("land").add(skirted(square, kNear.tolerance).mapInto(pixelCenters), grainy);
             land.extras = {{"castShadows", false}};
             for (const Fineness& fineness : kFarther) {
                 const Mesh mesh = skirted(square, fineness.tolerance).mapInto(pixelCenters);
@@ -135,7 +137,8 @@ private:
             Material water = plain;
             water.alpha = Alpha::Blend;
             water.extras.insert({{"depthBias", 1.0}, {"order", -10}});
-            Node& shallows = terrain.child("shallows").add(square.heights.shallows().mapInto(pixelCenters), water);
+            Node& shallows =
+                terrain.child("shallows").add(square.heights.shallows().mapInto(pixelCenters), water);
             shallows.extras = {{"castShadows", false}, {"receiveShadows", false}};
         }
         return terrain;
@@ -143,12 +146,14 @@ private:
 
     Node distantTerrain() {
         const Rect reach = reachOf(island_);
-        const Vec2 pixels = Vec2(reach.width, reach.height) / island_.squareSize * float{kDistantPixelsPerSquare};
+        const Vec2 pixels =
+            Vec2(reach.width, reach.height) / island_.squareSize * float{kDistantPixelsPerSquare};
         Image picture(static_cast<int>(pixels.x), static_cast<int>(pixels.y), rgb(0x17759c));
         const Painter painter = Painter(picture).within({0, 0, pixels.x, pixels.y}, reach);
         Mesh mesh;
         for (const Square& square : squares_) {
-            painter.picture(square.area, square.picture.resized(kDistantPixelsPerSquare, kDistantPixelsPerSquare));
+            painter.picture(square.area,
+                            square.picture.resized(kDistantPixelsPerSquare, kDistantPixelsPerSquare));
             mesh.add(skirted(square, kDistantTolerance));
         }
         mesh.project(raised(reach.at({0, 0})), kRight * reach.width, kForward * reach.height);
@@ -168,19 +173,24 @@ private:
 
     Node ground() const {
         Node node{.name = "ground"};
-        for (const Square& square : squares_) node.add(square.heights.surface(kNear.tolerance * island_.squareSize), {});
+        for (const Square& square : squares_)
+            node.add(square.heights.surface(kNear.tolerance * island_.squareSize), {});
         return node;
     }
 
     float heightAt(Vec2 place) const {
-        const auto square = std::ranges::find_if(squares_, [&](const Square& s) { return distanceTo(s.area, place) == 0; });
-        return square == squares_.end() ? kSeaBed : square->heights.heightAt(place, kNear.tolerance * island_.squareSize);
+        const auto square =
+            std::ranges::find_if(squares_, [&](const Square& s) { return distanceTo(s.area, place) == 0; });
+        return square == squares_.end()
+                   ? kSeaBed
+                   : square->heights.heightAt(place, kNear.tolerance * island_.squareSize);
     }
 
     Model woods() const {
         Model model;
         for (const Square& square : squares_) {
-            model.nodes.splice(model.nodes.end(), plantWoods(land_, square.area, [&](Vec2 place) { return heightAt(place); }));
+            model.nodes.splice(model.nodes.end(),
+                               plantWoods(land_, square.area, [&](Vec2 place) { return heightAt(place); }));
         }
         return model;
     }

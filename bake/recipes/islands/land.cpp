@@ -65,7 +65,8 @@ Relief Land::relief(Vec2 place) const {
         const float depth = glm::max(massif.base.depth(bent), 0.0f);
         mass = glm::max(mass, massif.height * glm::mix(depth * depth, ramp(0, 1, depth), 0.6f));
     }
-    float rise = island_.hills * ramp(-0.5f, 0.9f, hills_.fractal(place / 900.0f, 4, 0.42f)) * ramp(40, 600, fromShore);
+    float rise = island_.hills * ramp(-0.5f, 0.9f, hills_.fractal(place / 900.0f, 4, 0.42f)) *
+                 ramp(40, 600, fromShore);
     if (mass > 0) {
         const float ridges = peaks_.ridges(bent / (1500 + island_.squareSize / 8), 7);
         rise += mass * (0.3f + 0.7f * ridges) * ramp(-60, 320, fromShore) * ramp(0, 40, fromShore);
@@ -92,15 +93,18 @@ Cover Land::cover(Vec2 place, const Relief& relief) const {
     Cover cover;
     for (const Clearing& clearing : island_.clearings) {
         if (distanceToFlats(place) > 400) break;
-        cover.cleared = glm::max(cover.cleared, ramp(6, -6, distanceTo(clearing.path, place) - clearing.reach));
+        cover.cleared =
+            glm::max(cover.cleared, ramp(6, -6, distanceTo(clearing.path, place) - clearing.reach));
     }
 
     float growth = woods_.fractal(place / 800.0f, 6, 0.58f) - 0.2f - 0.22f * island_.dryness;
-    growth += 0.42f * ramp(50, 170, relief.height) - 1.3f * ramp(kTreeLine - 330, kTreeLine + 330, relief.height);
+    growth +=
+        0.42f * ramp(50, 170, relief.height) - 1.3f * ramp(kTreeLine - 330, kTreeLine + 330, relief.height);
     growth += 0.9f * (0.5f - relief.crest) - ramp(150, 50, relief.inland) - ramp(0.7f, 1.3f, island_.dryness);
     for (const Oval& grove : island_.groves) growth += 1.1f * ramp(-0.2f, 0.4f, grove.depth(place));
     float built = 0;
-    for (const Oval& village : island_.villages) built = glm::max(built, ramp(-0.1f, 0.1f, village.depth(place)));
+    for (const Oval& village : island_.villages)
+        built = glm::max(built, ramp(-0.1f, 0.1f, village.depth(place)));
     cover.woods = ramp(0, 0.05f, growth - built) * (1 - cover.cleared);
 
     const bool arable = relief.height < 75 && relief.inland > 130 && built < 0.5f && cover.cleared < 0.5f;

@@ -28,7 +28,8 @@ Mesh house(Vec3 size, float roofHeight, float ridge, Color wall, Color roof) {
 }
 
 Mesh church() {
-    return house({11, 9, 26}, 6, 0.9f, kWalls[0], kRoofs[0]).add(house({6, 24, 6}, 12, 0, kWalls[0], kRoofs[3]).move({0, 0, 15}));
+    return house({11, 9, 26}, 6, 0.9f, kWalls[0], kRoofs[0])
+        .add(house({6, 24, 6}, 12, 0, kWalls[0], kRoofs[3]).move({0, 0, 15}));
 }
 
 Mesh dwelling(Random& random) {
@@ -50,11 +51,15 @@ Node buildVillage(const Land& land, const Oval& village, const GroundHeight& hei
             const float appeal = ramp(0, 0.5f, village.depth(place)) * (0.08f + 0.7f * ramp(130, 30, toRoad));
             if (toRoad < 16 || random.between(0, 1) >= appeal || land.relief(place).inland < 60) continue;
 
-            const Vec2 fromRoad{land.distanceToRoads(place + Vec2(1, 0)) - toRoad, land.distanceToRoads(place + Vec2(0, 1)) - toRoad};
-            const float heading = glm::degrees(glm::atan(fromRoad.x, fromRoad.y)) + 90 * random.wholeNumber(0, 2);
+            const Vec2 fromRoad{land.distanceToRoads(place + Vec2(1, 0)) - toRoad,
+                                land.distanceToRoads(place + Vec2(0, 1)) - toRoad};
+            const float heading =
+                glm::degrees(glm::atan(fromRoad.x, fromRoad.y)) + 90 * random.wholeNumber(0, 2);
             const bool isChurch = !hasChurch && z >= 0;
             hasChurch |= isChurch;
-            mesh.add((isChurch ? church() : dwelling(random)).turn({0, heading, 0}).move(raised(place, heightAt(place))));
+            mesh.add((isChurch ? church() : dwelling(random))
+                         .turn({0, heading, 0})
+                         .move(raised(place, heightAt(place))));
         }
     }
     Node node{.name = "village", .extras = {{"maxDistance", kHiddenFrom}, {"castShadows", false}}};
@@ -75,7 +80,8 @@ Image paintHouses() {
     }
     const Noise tiles(3);
     whole.within(kRoofPicture).fill([&](Vec2 p) {
-        return shade(colors::kWhite, 0.72f + 0.14f * glm::fract(p.y * 12) + 0.14f * tiles.speckle(p * Vec2(24, 12)));
+        return shade(colors::kWhite,
+                     0.72f + 0.14f * glm::fract(p.y * 12) + 0.14f * tiles.speckle(p * Vec2(24, 12)));
     });
     return image;
 }

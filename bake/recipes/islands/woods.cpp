@@ -23,7 +23,9 @@ Rect quarter(Clump clump) {
 /// One upright card with the clump's picture.
 Mesh card(Clump clump, Vec3 foot, float heading, float size, Color tint) {
     const Rect uv = quarter(clump).inset(0.004f);
-    Mesh mesh = plate(kClumpSize * size, uv).turn({0, heading, 0}).move(foot + kUp * (kClumpSize.y * size / 2 - 0.6f));
+    Mesh mesh = plate(kClumpSize * size, uv)
+                    .turn({0, heading, 0})
+                    .move(foot + kUp * (kClumpSize.y * size / 2 - 0.6f));
     return mesh.paint(tint).edit([](Vertex& vertex) { vertex.normal = kUp; });
 }
 
@@ -45,7 +47,8 @@ Node plantBlock(const Land& land, Rect block, const GroundHeight& heightAt, Rand
     Mesh all, few;
     for (int i = 0; i < kClumpsAlongBlock * kClumpsAlongBlock; ++i) {
         const Vec2 jitter{random.between(0.05f, 0.95f), random.between(0.05f, 0.95f)};
-        const Vec2 place = block.at((Vec2(i % kClumpsAlongBlock, i / kClumpsAlongBlock) + jitter) / float{kClumpsAlongBlock});
+        const Vec2 place = block.at((Vec2(i % kClumpsAlongBlock, i / kClumpsAlongBlock) + jitter) /
+                                    float{kClumpsAlongBlock});
         const Relief relief = land.relief(place);
         const Cover cover = land.cover(place, relief);
         if (!growsTree(land, place, relief, cover, random)) continue;
@@ -56,7 +59,8 @@ Node plantBlock(const Land& land, Rect block, const GroundHeight& heightAt, Rand
         const float size = random.between(0.8f, 1.2f);
         const Color tint = mix(rgb(0xc4d4c8), rgb(0xfffff0), random.between(0, 1));
         few.add(card(clump, foot, heading, size, tint));
-        all.add(card(clump, foot, heading, size, tint)).add(card(clump, foot, heading + 90, size, shade(tint, 0.9f)));
+        all.add(card(clump, foot, heading, size, tint))
+            .add(card(clump, foot, heading + 90, size, shade(tint, 0.9f)));
     }
     const Material leaves{.texture = kTreeTexture, .alpha = Alpha::Cutout, .doubleSided = true};
     Node node{.name = "woods", .levels = {{kThinFrom, {{few, leaves}}}}};
@@ -77,7 +81,8 @@ void paintBroadleaf(const Painter& painter, float height, Random& random) {
         for (int tuft = 0; tuft < 22; ++tuft) {
             const Vec2 near = direction(random.between(0, 360)) * random.between(0, 1);
             const float light = 0.86f + 0.3f * spot.y + 0.24f * near.y + random.between(-0.08f, 0.08f);
-            painter.circle(crown + spot * radii + near * height * 0.085f, height * 0.022f, shade(leaf, light));
+            painter.circle(crown + spot * radii + near * height * 0.085f, height * 0.022f,
+                           shade(leaf, light));
         }
     }
 }
@@ -100,7 +105,8 @@ std::list<Node> plantWoods(const Land& land, Rect square, const GroundHeight& he
     std::list<Node> blocks;
     for (float y = 0; y < square.height; y += kBlockSize) {
         for (float x = 0; x < square.width; x += kBlockSize) {
-            Node block = plantBlock(land, {square.x + x, square.y + y, kBlockSize, kBlockSize}, heightAt, random);
+            Node block =
+                plantBlock(land, {square.x + x, square.y + y, kBlockSize, kBlockSize}, heightAt, random);
             if (!block.surfaces.empty()) blocks.push_back(std::move(block));
         }
     }
@@ -111,7 +117,9 @@ Image paintTrees() {
     Image image(1024, 512);
     Random random(5);
     const auto panel = [&](Clump clump) {
-        return Painter(image).scaled(image.size()).within(quarter(clump), {-kClumpSize.x / 2, kClumpSize.y, kClumpSize.x, -kClumpSize.y});
+        return Painter(image)
+            .scaled(image.size())
+            .within(quarter(clump), {-kClumpSize.x / 2, kClumpSize.y, kClumpSize.x, -kClumpSize.y});
     };
     // Each is (x, height).
     const Outline stand{{-7, 18}, {6, 20}, {-15, 13.5f}, {14.5f, 15}, {-1, 14}};

@@ -1,5 +1,5 @@
-// The works on the range island: the convoy's road between its depot and its camp, the helicopter pads, and the
-// tank's position.
+// The works on the range island: the convoy's road between its depot and its camp, the helicopter pads, and
+// the tank's position.
 
 #include "bake/kits/layout/layout.h"
 #include "bake/kits/scenery/buildings.h"
@@ -14,7 +14,8 @@ constexpr Color kFriendly = rgb(0x2864b4);
 /// Which of the convoy's waypoints the lead truck stops at.
 constexpr int kLoadingStop = 0, kUnloadingStop = 10;
 
-/// The waypoints in driving order, closed in the middle of a straight. The trucks' own stops all lie on the way.
+/// The waypoints in driving order, closed in the middle of a straight. The trucks' own stops all lie on the
+/// way.
 Outline roadPath(const Outline& convoy) {
     const Vec2 joint = (convoy[kLoadingStop] + convoy[5]) / 2.0f;
     Outline corners{joint};
@@ -35,7 +36,8 @@ Model road(const Layout& layout) {
     site.pave(ribbon(path, kRoadWidth), kAsphalt, kAsphaltTile);
     for (const float side : {-0.45f, 0.45f}) site.mark(ribbon(offset(path, side * kRoadWidth), 0.4f), kLine);
     const Outline steps = evenlySpaced(path, 9);
-    for (std::size_t i = 0; i + 1 < steps.size(); i += 3) site.mark(ribbon({steps[i], steps[i + 1]}, 0.4f), kLine);
+    for (std::size_t i = 0; i + 1 < steps.size(); i += 3)
+        site.mark(ribbon({steps[i], steps[i + 1]}, 0.4f), kLine);
     return site.model();
 }
 
@@ -98,11 +100,13 @@ Model outpost(const Layout& layout) {
     return site.model();
 }
 
-/// Churned ground with a track that leads to it from the outpost. Nothing here is solid, so nothing shields the tank.
+/// Churned ground with a track that leads to it from the outpost. Nothing here is solid, so nothing shields
+/// the tank.
 Model tankPosition(const Layout& layout) {
     Site site;
     site.lay(bareEarth(layout.tank, {330, 330}), kDirt);
-    const Outline track{layout.attackStart, layout.attackStart + Vec2(10, 380), glm::mix(layout.attackStart, layout.tank, 0.55f) - Vec2(90, 0),
+    const Outline track{layout.attackStart, layout.attackStart + Vec2(10, 380),
+                        glm::mix(layout.attackStart, layout.tank, 0.55f) - Vec2(90, 0),
                         layout.tank + Vec2(130, -380), layout.tank};
     site.lay(ribbon(rounded(track, 200), 16).edit([](Vertex& vertex) { vertex.uv.y = 0.5f; }), kDirt);
     site.mark(ringMark(layout.tank, 60, 3), kLine);
@@ -113,7 +117,8 @@ Model tankPosition(const Layout& layout) {
         const float size = random.between(18, 40);
         site.lay(bareEarth(at, Vec2(size * 1.7f)).add(bareEarth(at, Vec2(size)).paint(rgb(0x585048))), kDirt);
     }
-    for (const float angle : {20, 70, 120}) site.park(blastWall(24), layout.tank + direction(angle) * 34.0f, 90 - angle);
+    for (const float angle : {20, 70, 120})
+        site.park(blastWall(24), layout.tank + direction(angle) * 34.0f, 90 - angle);
     return site.model();
 }
 

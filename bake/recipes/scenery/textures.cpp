@@ -28,12 +28,14 @@ Color grit(Vec2 uv) {
 Color cladding(Vec2 uv) {
     const float ribs = 0.9f + 0.09f * glm::sin(glm::radians(uv.x * 360 * 10));
     const float sheet = Noise(3).speckle(uv * Vec2(2, 1));
-    return shade(colors::kWhite, ribs + 0.04f * sheet + 0.04f * streaks(4, uv) - 0.18f * lines(uv.y, 1, 0.012f));
+    return shade(colors::kWhite,
+                 ribs + 0.04f * sheet + 0.04f * streaks(4, uv) - 0.18f * lines(uv.y, 1, 0.012f));
 }
 
 Color concrete(Vec2 uv) {
     const float joints = glm::max(lines(uv.x, 2, 0.015f), lines(uv.y, 4, 0.03f));
-    return shade(colors::kWhite, 0.88f + 0.05f * mottle(5, uv, 4, 5) + 0.06f * streaks(6, uv) - 0.12f * joints);
+    return shade(colors::kWhite,
+                 0.88f + 0.05f * mottle(5, uv, 4, 5) + 0.06f * streaks(6, uv) - 0.12f * joints);
 }
 
 Color asphalt(Vec2 uv) {
@@ -52,11 +54,13 @@ Color slabs(Vec2 uv) {
 Color runway(Vec2 uv) {
     const float fromCenter = glm::abs(uv.x - 0.5f);
     const float along = 1 - uv.y;
-    const float touchdown = ramp(0.12f, 0.24f, along) * ramp(0.6f, 0.3f, along) + 0.5f * ramp(0.6f, 0.75f, along) * ramp(0.9f, 0.8f, along);
+    const float touchdown = ramp(0.12f, 0.24f, along) * ramp(0.6f, 0.3f, along) +
+                            0.5f * ramp(0.6f, 0.75f, along) * ramp(0.9f, 0.8f, along);
     const float skids = ramp(-0.4f, 0.6f, Noise(13).fractal(uv * Vec2(110, 22), 2));
     const float rubber = ramp(0.2f, 0.03f, fromCenter) * (0.12f + 0.5f * touchdown * skids);
     const float lane = Noise(14).speckle(uv * Vec2(10, 9));
-    return shade(rgb(0x5c5e62), 0.96f + 0.08f * lane + 0.06f * Noise(15).fractal(uv * Vec2(6, 60), 4, 0.7f) - rubber);
+    return shade(rgb(0x5c5e62),
+                 0.96f + 0.08f * lane + 0.06f * Noise(15).fractal(uv * Vec2(6, 60), 4, 0.7f) - rubber);
 }
 
 /// A round patch of bare earth that fades out toward the edge.
@@ -67,12 +71,14 @@ Color dirt(Vec2 uv) {
 }
 
 Image facade() {
-    Image image = Image::generate(128, 128, [](Vec2 uv) { return shade(colors::kWhite, 0.93f + 0.03f * streaks(18, uv)); });
+    Image image = Image::generate(
+        128, 128, [](Vec2 uv) { return shade(colors::kWhite, 0.93f + 0.03f * streaks(18, uv)); });
     const Painter painter = Painter(image).scaled(image.size());
     painter.rectangle({0, 0, 1, 0.05f}, rgb(0xb8b8b4));
     painter.rectangle({0.13f, 0.24f, 0.74f, 0.48f}, rgb(0x9a9c9c));
     for (const float x : {0.16f, 0.51f}) {
-        painter.rectangle({x, 0.27f, 0.33f, 0.4f}, linearGradient({0, 0.27f}, rgb(0x1e2c3a), {0, 0.7f}, rgb(0x587c98)));
+        painter.rectangle({x, 0.27f, 0.33f, 0.4f},
+                          linearGradient({0, 0.27f}, rgb(0x1e2c3a), {0, 0.7f}, rgb(0x587c98)));
     }
     return image;
 }
@@ -80,7 +86,8 @@ Image facade() {
 Image wire() {
     const Color steel = rgb(0xa8b0b4);
     Image image = Image::generate(128, 128, [&](Vec2 uv) {
-        const float mesh = glm::max(lines(uv.x * 1.5f + uv.y, 12, 0.16f), lines(uv.x * 1.5f - uv.y, 12, 0.16f));
+        const float mesh =
+            glm::max(lines(uv.x * 1.5f + uv.y, 12, 0.16f), lines(uv.x * 1.5f - uv.y, 12, 0.16f));
         return withOpacity(steel, uv.y > 0.2f ? mesh : lines(uv.y, 14, 0.15f));
     });
     Painter(image).rectangle({62, 0, 4, 128}, shade(steel, 0.8f));
@@ -93,7 +100,10 @@ Image lettering() {
     int number = 0;
     for (const char* text : kWords) {
         const float height = glm::min(0.8f, 1.85f / letter(text, Font::SansBold).width);
-        Painter(image).scaled(image.size()).within(wordCell(number++), {-1, -0.5f, 2, 1}).text({}, text, {.height = height});
+        Painter(image)
+            .scaled(image.size())
+            .within(wordCell(number++), {-1, -0.5f, 2, 1})
+            .text({}, text, {.height = height});
     }
     return image;
 }
