@@ -78,6 +78,7 @@ TEST_F(World, TheConvoyRoadAndTheStartsAreLevelAndFree) {
         EXPECT_TRUE(isDrivable(at(fmt::format("T{}", n)), at(fmt::format("T{}", n % 25 + 1)), 8))
             << "after T" << n;
     }
+    for (const char* stop : {"T11", "T13"}) EXPECT_TRUE(isDrivable(at(stop), at("T16"), 8)) << stop;
     for (const char* start : {"ucakf16", "ucaksu27", "heliah64d", "heliahp64descort", "heliahp64dteror",
                               "fp1", "fp2", "fp3", "tankkonum", "hedeftahtasikonum"}) {
         EXPECT_TRUE(isDrivable(at(start) - kRight * 8.0f, at(start) + kRight * 8.0f, 8)) << start;

@@ -41,23 +41,24 @@ Model road(const Layout& layout) {
     return site.model();
 }
 
-/// A paved yard with a bay for each truck, from the lead truck's stop back.
-void layYard(Site& site, Vec2 stop) {
+/// A paved yard with a bay for each truck, from the lead truck's stop back. Goods lie east of the bays for a
+/// `goodsSide` of 1.
+void layYard(Site& site, Vec2 stop, float goodsSide) {
     site.lay(bareEarth(stop + Vec2(0, -50), {230, 300}), kDirt);
-    site.pave(patch(Rect{stop.x - 48, stop.y - 122, 72, 146}), kSlabs, kSlabsTile);
+    site.pave(patch(Rect{stop.x - 38 + 10 * goodsSide, stop.y - 122, 76, 146}), kSlabs, kSlabsTile);
     for (int bay = 0; bay < 5; ++bay) {
         const Vec2 at = stop - Vec2(0, 25 * bay);
         const Outline frame{{0, -9}, {4, -9}, {4, 9}, {-4, 9}, {-4, -9}, {0, -9}};
         site.mark(ribbon(frame, 0.4f).move(raised(at)), rgb(0xe8bc28));
         site.stencil(std::to_string(bay + 1), at + Vec2(8, 0), {8, 4}, 0, kLine);
-        site.park(crates(), at + Vec2(-17, 3), 70 + 25.0f * bay);
+        site.park(crates(), at + Vec2(17 * goodsSide, 3), 70 + 25.0f * bay);
     }
 }
 
 Model depot(const Layout& layout) {
     const Vec2 stop = layout.convoy[kLoadingStop];
     Site site;
-    layYard(site, stop);
+    layYard(site, stop, -1);
     site.build(shed({30, 8, 26}, rgb(0xd8d4c4), kFriendly, "DEPOT"), stop + Vec2(-42, -8), 270);
     site.build(shed({30, 8, 26}, rgb(0xa8b098), rgb(0x586450)), stop + Vec2(-42, -52), 270);
     site.build(officeBlock(5, 1, rgb(0xe8dcc0)), stop + Vec2(-36, -96), 270);
@@ -73,9 +74,13 @@ Model depot(const Layout& layout) {
 Model camp(const Layout& layout) {
     const Vec2 stop = layout.convoy[kUnloadingStop];
     Site site;
-    layYard(site, stop);
-    site.build(shed({24, 6, 20}, rgb(0xc8bc98), kFriendly, "CAMP"), stop + Vec2(-40, -30), 270);
-    for (int i = 0; i < 8; ++i) site.build(tent(), stop + Vec2(52 + i % 2 * 22, -110 + i / 2 * 16), 90);
+    layYard(site, stop, 1);
+    site.build(shed({24, 6, 20}, rgb(0xc8bc98), kFriendly, "CAMP"), stop + Vec2(54, -28), 90);
+    // Each truck leaves its bay straight for the next waypoint.
+    const Vec2 exit = layout.convoy[kUnloadingStop + 5];
+    site.pave(patch({stop + Vec2(0, -122), stop + Vec2(8, 6), exit + Vec2(6, 6), exit - Vec2(10, 4)}),
+              kAsphalt, kAsphaltTile);
+    for (int i = 0; i < 8; ++i) site.build(tent(), stop + Vec2(58 + i % 2 * 22, -110 + i / 2 * 16), 90);
     site.build(blastWall(40), stop + Vec2(70, -128));
     site.erect(waterTower(), stop + Vec2(-62, -80));
     site.erect(flag(kFriendly), stop + Vec2(20, -118));
