@@ -7,6 +7,8 @@ namespace {
 
 constexpr float kBlockSize = 512;
 constexpr int kClumpsAlongBlock = 12;
+/// Woods farther than this from an airfield or the range are only painted on the ground.
+constexpr float kPlantedReach = 2000;
 constexpr float kThinFrom = 600;
 constexpr double kHiddenFrom = 1700;
 
@@ -38,7 +40,8 @@ Clump chooseClump(const Cover& cover, float height, Random& random) {
 bool growsTree(const Land& land, Vec2 place, const Relief& relief, const Cover& cover, Random& random) {
     if (relief.inland < 90 || cover.cleared > 0.1f) return false;
     const float lone = relief.height > 120 ? 0 : cover.crop < 0 ? 0.035f : cover.hedge * 0.6f;
-    if (random.between(0, 1) >= glm::max(cover.woods, lone)) return false;
+    const float planted = ramp(kPlantedReach, kPlantedReach / 2, land.distanceToFlats(place));
+    if (random.between(0, 1) >= glm::max(cover.woods, lone) * planted) return false;
     const Vec2 rise{land.relief(place + Vec2(20, 0)).height, land.relief(place + Vec2(0, 20)).height};
     return glm::length(rise - relief.height) < 12 && land.distanceToRoads(place) > 22;
 }
