@@ -99,37 +99,45 @@ void Dynamics::findContacts(Mover& mover, std::vector<Meeting>& began) {
     world_.findParts(grown(transformed(*assembly.solidBounds, assembly.frame), kContactReach), &assembly,
                      near_);
 
-    const auto tooHard = [&](const Contact& contact) {
-        return -mover.velocity.dot(contact.normal) > kCrushSpeed;
-    };
     touched_.clear();
     for (const Part* other : near_) {
         const int otherIndex = other->assembly->moverIndex;
         if (!other->solid || (otherIndex >= 0 && movers_[otherIndex].searched)) continue;
-        const PlacedShape obstacle = other->placed();
-        const Aabb reach = grown(obstacle.bounds(), kContactReach);
-        for (const Part* part : assembly.parts) {
-            if (!part->solid || part->shape.triangles) continue;
-            const PlacedShape shape = part->placed();
-            if (!Intersect(shape.bounds(), reach)) continue;
-            contacts_.clear();
-            findSupports(shape, assembly.frame * assembly.core, obstacle, contacts_);
-            if (!other->assembly->body) std::erase_if(contacts_, tooHard);
-            if (contacts_.empty()) continue;
-            btRigidBody& partner = partnerFor(*other->assembly, mover);
-            addContacts(standIn(mover), partner,
-                        std::min(part->collider->friction, other->collider->friction));
-
-            const std::uint64_t id = other->collider->id();
-            if (std::ranges::min(contacts_, {}, &Contact::gap).gap > kTouchingGap) continue;
-            if (std::ranges::count(touched_, id)) continue;
-            touched_.push_back(id);
-            if (std::ranges::count(assembly.touching, id)) continue;
-            began.push_back({part->collider, other->collider});
-            began.push_back({other->collider, part->collider});
-        }
+        const Part* own = meet(mover, *other);
+        if (!own) continue;
+        touched_.push_back(other->collider->id());
+        if (std::ranges::count(assembly.touching, touched_.back()) > 0) continue;
+        began.push_back({own->collider, other->collider});
+        began.push_back({other->collider, own->collider});
     }
     assembly.touching.swap(touched_);
+}
+
+/// Hands the solver the contacts between the mover and one part of something else. Returns the mover's first
+/// part that touches it, or nullptr.
+const Part* Dynamics::meet(Mover& mover, const Part& other) {
+    const Assembly& assembly = *mover.assembly;
+    const PlacedShape obstacle = other.placed();
+    const Aabb reach = grown(obstacle.bounds(), kContactReach);
+    const auto tooHard = [&](const Contact& contact) {
+        return -mover.velocity.dot(contact.normal) > kCrushSpeed;
+    };
+
+    const Part* touching = nullptr;
+    for (const Part* part : assembly.parts) {
+        if (!part->solid || part->shape.triangles) continue;
+        const PlacedShape shape = part->placed();
+        if (!Intersect(shape.bounds(), reach)) continue;
+        contacts_.clear();
+        findSupports(shape, assembly.frame * assembly.core, obstacle, contacts_);
+        if (!other.assembly->body) std::erase_if(contacts_, tooHard);
+        if (contacts_.empty()) continue;
+
+        btRigidBody& partner = partnerFor(*other.assembly, mover);
+        addContacts(standIn(mover), partner, std::min(part->collider->friction, other.collider->friction));
+        if (!touching && std::ranges::min(contacts_, {}, &Contact::gap).gap <= kTouchingGap) touching = part;
+    }
+    return touching;
 }
 
 /// What the solver sees of the other side. A resting body gives way only to one that is really moving.

@@ -41,6 +41,7 @@ private:
 
     void enlist(Assembly& assembly);
     void findContacts(Mover& mover, std::vector<Meeting>& began);
+    const Part* meet(Mover& mover, const Part& other);
     btRigidBody& partnerFor(Assembly& other, const Mover& mover);
     btRigidBody& standIn(Mover& mover);
     void addContacts(btRigidBody& body, btRigidBody& other, double friction);
