@@ -1,6 +1,7 @@
 #include "tests/player/level_pilots.h"
 
 #include "game/missions/mission_controller.h"
+#include "tests/player/combat_levels.h"
 #include "tests/player/flying_levels.h"
 #include "tests/player/player.h"
 
@@ -19,6 +20,10 @@ void fly(Player& player, Exercise exercise) {
         case Exercise::CanyonCheckpoints: return flyCheckpoints(player);
 
             // Combat
+        case Exercise::MissileKill: return flyMissileKill(player);
+        case Exercise::GroundAttack: return flyGroundAttack(player);
+        case Exercise::CanyonTargets: return flyCanyonTargets(player);
+        case Exercise::GunKill: return flyGunKill(player);
 
             // Helicopter
 
