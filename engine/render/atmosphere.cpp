@@ -25,4 +25,9 @@ void Atmosphere::created() {
     engine().graphics().fog = fog;
 }
 
+void Murk::describe(Fields& fields) {
+    fields.add("color", color);
+    fields.add("density", density);
+}
+
 }  // namespace engine

@@ -37,4 +37,15 @@ public:
     void created() override;
 };
 
+/// Everything lower than its object lies in murky water, which takes the place of sky and fog down there.
+class Murk final : public Component {
+public:
+    /// In full daylight.
+    Color color;
+    /// e^(-density * distance) of a thing is seen.
+    float density = 0.1f;
+
+    void describe(Fields& fields) override;
+};
+
 }  // namespace engine
