@@ -40,6 +40,7 @@ void addEngineComponents(Registry& registry) {
     registry.add<DetailRange>("DetailRange");
     registry.add<Text3D>("Text3D");
     registry.add<Atmosphere>("Atmosphere");
+    registry.add<Murk>("Murk");
     registry.add<Animation>("Animation");
     registry.add<ParticleSystem>("ParticleSystem");
 

@@ -33,6 +33,7 @@
 #include "game/pilot/settings_panel.h"
 #include "game/pilot/switch.h"
 #include "game/pilot/touch_stick.h"
+#include "game/pilot/water.h"
 #include "game/pilot/world_effects.h"
 
 namespace game {
@@ -47,6 +48,7 @@ void addComponents(engine::Registry& registry) {
     registry.add<Oyuncontrol>("Oyuncontrol");
 
     // Pilot and world
+    registry.add<Water2>("Water2");
     registry.add<FPSTPSCamController>("FPSTPSCamController");
     registry.add<Switch>("Switch");
     registry.add<terrainlodsc>("terrainlodsc");
