@@ -21,14 +21,17 @@ std::string putEvent(const DataPath& path, const std::string& json) {
 
 }  // namespace
 
-ScoreStore::ScoreStore(const std::string& file) : database_(file) {
-    database_.run("CREATE TABLE IF NOT EXISTS leaves (path TEXT PRIMARY KEY, json TEXT NOT NULL)");
-    for (const engine::Database::Row& row : database_.run("SELECT path, json FROM leaves")) {
+ScoreStore::ScoreStore(const std::string& file) : database_(file, std::bind_front(&ScoreStore::load, this)) {}
+
+void ScoreStore::load(engine::Database& database) {
+    tree_ = {};
+    database.run("CREATE TABLE IF NOT EXISTS leaves (path TEXT PRIMARY KEY, json TEXT NOT NULL)");
+    for (const engine::Database::Row& row : database.run("SELECT path, json FROM leaves")) {
         const auto* pathText = std::get_if<std::string>(&row[0]);
         const auto* json = std::get_if<std::string>(&row[1]);
         const auto path = pathText && json ? engine::parseDataPath(*pathText) : std::nullopt;
         auto leaves = path ? DataTree::parse(*path, *json) : std::nullopt;
-        if (!leaves) throw engine::DatabaseError(file + ": a value is damaged", true);
+        if (!leaves) database.reportDamage();
         tree_.replace(*path, std::move(*leaves));
     }
 }

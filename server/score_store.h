@@ -41,12 +41,13 @@ public:
     void closeStreams();
 
 private:
+    void load(engine::Database& database);
     void tellStreams(const engine::DataPath& written);
 
     std::mutex mutex_;
     std::condition_variable news_;
-    engine::Database database_;
     engine::DataTree tree_;
+    engine::Database database_;
     std::vector<std::weak_ptr<Stream>> streams_;
     bool closed_ = false;
 };

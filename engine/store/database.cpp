@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/core/log.h"
+
 namespace engine {
 namespace {
 
@@ -19,8 +21,10 @@ constexpr int kBusyMilliseconds = 250;
 void createPrivately(const std::string& path) {
     std::error_code ignored;
     if (std::filesystem::exists(path, ignored)) return;
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code folderError;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), folderError);
+    if (std::filesystem::create_directories(folder, folderError))
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ignored);
     const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (file < 0) {
         const std::string cause = folderError ? folderError.message() : std::strerror(errno);
@@ -49,13 +53,45 @@ Database::Cell cellAt(sqlite3_stmt* statement, int column) {
 
 }  // namespace
 
-Database::Database(std::string path) : path_(std::move(path)), connection_(nullptr, sqlite3_close) {
+Database::Database(std::string path, const std::function<void(Database&)>& load)
+    : path_(std::move(path)), connection_(nullptr, sqlite3_close) {
+    try {
+        open();
+        load(*this);
+    } catch (const DatabaseError& error) {
+        if (!error.damaged) throw;
+        setAside(error);
+        open();
+        load(*this);
+    }
+}
+
+void Database::open() {
     createPrivately(path_);
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(path_.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
     connection_.reset(connection);
     check(result);
     sqlite3_busy_timeout(connection, kBusyMilliseconds);
+    if (run("PRAGMA integrity_check(1)") != std::vector<Row>{{"ok"}}) reportDamage();
+}
+
+void Database::setAside(const DatabaseError& damage) {
+    connection_.reset();
+    std::string aside;
+    std::error_code error;
+    for (int number = 1; aside.empty() || std::filesystem::exists(aside, error); ++number)
+        aside = fmt::format("{}.damaged-{}", path_, number);
+    std::filesystem::rename(path_, aside, error);
+    if (error)
+        throw DatabaseError(fmt::format("{}, and it cannot be set aside: {}", damage.what(), error.message()),
+                            false);
+    std::filesystem::rename(path_ + "-journal", aside + "-journal", error);
+    log::warning(fmt::format("{}; it is kept as {}, and a new one is begun", damage.what(), aside));
+}
+
+void Database::reportDamage() const {
+    throw DatabaseError(path_ + ": the file is damaged", true);
 }
 
 std::vector<Database::Row> Database::run(std::string_view sql, std::initializer_list<Cell> arguments) {

@@ -28,15 +28,20 @@ public:
     using Cell = std::variant<int, double, std::string>;
     using Row = std::vector<Cell>;
 
-    /// Makes the file and its folders if need be.
-    explicit Database(std::string path);
+    /// Makes the file and its folders if need be, and calls `load`, which may call reportDamage().
+    /// A damaged file is kept under another name, and `load` is called again on a new one.
+    Database(std::string path, const std::function<void(Database&)>& load);
 
     /// Runs one statement, each "?" standing for the next argument, and returns its rows.
     std::vector<Row> run(std::string_view sql, std::initializer_list<Cell> arguments = {});
+    /// Throws the error that marks the file as damaged.
+    [[noreturn]] void reportDamage() const;
     /// On return all that `changes` ran is on disk; on a throw, none of it.
     void transaction(const std::function<void()>& changes);
 
 private:
+    void open();
+    void setAside(const DatabaseError& damage);
     void check(int result) const;
 
     std::string path_;

@@ -2,9 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <filesystem>
-
-#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/store/database.h"
 
@@ -14,56 +11,27 @@ namespace {
 /// About two seconds of frames, so that a full disk does not slow every one of them.
 constexpr int kFlushesBetweenRetries = 120;
 
-/// Renames the file to a name that is not in use.
-void setAside(const std::string& path, const DatabaseError& damage) {
-    std::string aside;
-    std::error_code error;
-    for (int number = 1; aside.empty() || std::filesystem::exists(aside, error); ++number)
-        aside = fmt::format("{}.damaged-{}", path, number);
-    std::filesystem::rename(path, aside, error);
-    if (error)
-        throw FileError(fmt::format("{}, and it cannot be set aside: {}", damage.what(), error.message()));
-    std::filesystem::rename(path + "-journal", aside + "-journal", error);
-    log::warning(fmt::format("{}; it is kept as {} and the settings start afresh", damage.what(), aside));
-}
-
 }  // namespace
 
-Store::Store(const std::string& folder) {
-    const std::string path = folder + "/settings.db";
-    try {
-        try {
-            open(path);
-        } catch (const DatabaseError& error) {
-            if (!error.damaged) throw;
-            database_.reset();
-            setAside(path, error);
-            open(path);
-        }
-    } catch (const DatabaseError& error) {
-        throw FileError(error.what());
-    }
-}
+Store::Store(const std::string& folder)
+    : database_(std::make_unique<Database>(folder + "/settings.db", std::bind_front(&Store::load, this))) {}
 
 Store::~Store() {
     flushesUntilRetry_ = 0;
     flush();
 }
 
-void Store::open(const std::string& path) {
+void Store::load(Database& database) {
     entries_.clear();
-    database_ = std::make_unique<Database>(path);
-    database_->run(
+    database.run(
         "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, whole INT, real REAL, text TEXT)");
-    if (database_->run("PRAGMA integrity_check(1)") != std::vector<Database::Row>{{"ok"}})
-        throw DatabaseError(path + ": the file is damaged", true);
-    for (Database::Row& row : database_->run("SELECT key, whole, real, text FROM settings")) {
+    for (Database::Row& row : database.run("SELECT key, whole, real, text FROM settings")) {
         try {
             entries_[std::get<std::string>(row[0])] = {std::get<int>(row[1]),
                                                        static_cast<float>(std::get<double>(row[2])),
                                                        std::move(std::get<std::string>(row[3]))};
         } catch (const std::bad_variant_access&) {
-            throw DatabaseError(path + ": a value is damaged", true);
+            database.reportDamage();
         }
     }
 }

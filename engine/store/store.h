@@ -17,7 +17,7 @@ class Database;
 class Store {
 public:
     /// Opens or makes "settings.db" in `folder`. A damaged one is kept under another name and replaced by an
-    /// empty one. Throws FileError if there is none and none can be made.
+    /// empty one. Throws DatabaseError if there is none and none can be made.
     explicit Store(const std::string& folder);
     ~Store();
 
@@ -50,16 +50,17 @@ private:
 
     const Entry& entry(std::string_view key) const;
     Entry& change(std::string_view key);
-    void open(const std::string& path);
+    void load(Database& database);
     void writeChanges();
 
-    std::unique_ptr<Database> database_;
     std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> entries_;
     const Entry missing_;
     std::set<std::string> changed_;
     bool wiped_ = false;
     int flushesUntilRetry_ = 0;
     std::string problem_;
+    /// Last, since opening it fills `entries_`.
+    std::unique_ptr<Database> database_;
 };
 
 }  // namespace engine

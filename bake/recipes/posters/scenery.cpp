@@ -35,7 +35,8 @@ Color seaAt(Vec2 point, Vec2 sun, const Mood& mood) {
     const float wave = Noise(7).fractal({(point.x - sun.x) * depth * 3.5f, depth * 11}, 3);
     const float offSun = (point.x - sun.x) / (0.035f + 0.4f * below);
     const float sunPath = std::exp(-offSun * offSun) * std::exp(-6 * below);
-    Color color = mix(mix(mood.midSky, mood.horizon, 0.3f), mood.land, std::sqrt(ramp(-0.01f, 0.36f, below)));
+    Color color =
+        mix(mix(mood.midSky, mood.horizon, 0.15f), mood.land, std::sqrt(ramp(-0.01f, 0.36f, below)));
     color = mix(color, mood.midSky, 0.22f * ramp(0, 0.5f, wave) * std::exp(-5 * below));
     color = mix(color, mood.horizon, 0.45f * sunPath);
     return mix(color, mood.sun, sunPath * ramp(-0.05f, 0.4f, wave));

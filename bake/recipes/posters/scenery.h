@@ -10,7 +10,7 @@ struct Mood {
     Color zenith, midSky, horizon, sun, land;
 };
 
-inline constexpr Mood kDawn{rgb(0x08142b), rgb(0x2f5078), rgb(0xf59a4e), rgb(0xffe2a6), rgb(0x070d18)};
+inline constexpr Mood kDawn{rgb(0x0c1f42), rgb(0x3a6ba3), rgb(0xff9a45), rgb(0xffe2a6), rgb(0x070d18)};
 inline constexpr Mood kDay{rgb(0x0f3f7d), rgb(0x3f86c4), rgb(0xcfe6f2), rgb(0xffffff), rgb(0x0b2133)};
 inline constexpr Mood kDusk{rgb(0x150d2b), rgb(0x5b2f62), rgb(0xf0683c), rgb(0xffc877), rgb(0x0d0816)};
 
