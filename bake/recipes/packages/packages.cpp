@@ -1,4 +1,4 @@
-// The content server's aircraft packages, and the update file that announces them.
+// The content server's aircraft packages, the update file that announces them, and the test model.
 
 #include <fmt/format.h>
 
@@ -47,6 +47,8 @@ void runRecipe(Output& output) {
         update += fmt::format(">{},{:016x}<\n", name, fingerprint(archive));
     }
     output.write("served/upd.txt", update + "\n" + kMessage);
+    output.write("served/test/Groundobj/Tank.FBX",
+                 readBytes(output.dataFolder() + "/models/combat/tank.glb"));
 }
 
 }  // namespace bake

@@ -1,0 +1,87 @@
+#include "server/service.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "tests/support/full_disk.h"
+#include "tests/support/web_client.h"
+
+using namespace engine;
+
+class ServiceTest : public testing::Test {
+protected:
+    void start() { service.emplace(server::ServiceOptions{folder.path() + "/served", folder.path()}); }
+    void SetUp() override { start(); }
+
+    HttpResponse get(const std::string& path) { return client.fetch({.url = service->url() + path}); }
+    HttpResponse put(const std::string& path, const std::string& body) {
+        return client.fetch({.url = service->url() + path, .body = body});
+    }
+
+    TempFolder folder;
+    std::optional<server::Service> service;
+    WebClient client;
+};
+
+TEST_F(ServiceTest, ServesItsFolderAndNothingOutsideIt) {
+    folder.write("served/packages/f16", "wings");
+    const std::string secret = folder.write("served-not/secret", "secret");
+    std::filesystem::create_symlink(secret, folder.path() + "/served/link");
+
+    EXPECT_EQ(get("packages//f16").body, "wings");
+    for (const std::string& path :
+         {std::string("packages"), std::string("link"), std::string("%2e%2e/served-not/secret"),
+          std::string("packages/..%2f..%2fscores.db"), std::string("packages/f16%00"), secret})
+        EXPECT_EQ(get(path).status, 404) << path;
+    EXPECT_FALSE(put("packages/f16", "broken").ok());
+}
+
+TEST_F(ServiceTest, KeepsWritesThroughARestartAndListsChildrenInKeyOrder) {
+    put("game/Score.json", R"("a leaf that has to give way")");
+    for (const std::string key : {"S2", "S10", "S1", "S3"})
+        put("game/Score/" + key + ".json", '"' + key + '"');
+    put("game/Score/S3.json", "null");
+    start();
+    EXPECT_EQ(get("game.json?orderBy=%22%24key%22").body, R"({"Score":{"S1":"S1","S10":"S10","S2":"S2"}})");
+    EXPECT_EQ(get("game/Score/S3.json").body, "null");
+}
+
+TEST_F(ServiceTest, ARefusedWriteChangesNothing) {
+    put("node.json", "1");
+    EXPECT_EQ(put("node.json", "{broken").status, 400);
+    EXPECT_EQ(put("node/a%24b.json", "2").status, 400);
+    EXPECT_EQ(put("node/%ff.json", "2").status, 400);
+    EXPECT_FALSE(put("node.json", '"' + std::string(100000, 'x') + '"').ok());
+    {
+        const FullDisk full;
+        EXPECT_EQ(put("node.json", "2").status, 507);
+    }
+    EXPECT_EQ(get("node.json").body, "1");
+}
+
+TEST_F(ServiceTest, AStreamSeesWritesBelowAndAboveItsNodeUntilTheServiceStops) {
+    std::vector<std::string> seen;
+    bool ended = false;
+    client.http().listen(
+        client.owner(),
+        {.url = service->url() + "game/Scores.json", .headers = {"Accept: text/event-stream"}},
+        [&](const std::vector<ServerEvent>& events) {
+            for (const ServerEvent& event : events) seen.push_back(event.name + " " + event.data);
+        },
+        [&](const HttpResponse&) { ended = true; });
+    client.runUntil([&] { return !seen.empty(); });
+    put("game/user/Ada.json", "1");
+    put("game/Scores/Score/S1.json", "2");
+    put("game.json", R"({"Scores":3,"user":4})");
+    client.runUntil([&] { return seen.size() >= 3; });
+    EXPECT_THAT(
+        seen, testing::ElementsAre(R"(put {"path":"/","data":null})", R"(put {"path":"/Score/S1","data":2})",
+                                   R"(put {"path":"/","data":3})"));
+    service.reset();
+    client.runUntil([&] { return ended; });
+}
+
+TEST_F(ServiceTest, ASecondServiceCannotTakeTheSamePort) {
+    EXPECT_THROW(server::Service({.dataFolder = folder.path(), .port = service->port()}), std::runtime_error);
+}
