@@ -21,12 +21,38 @@ void readSize(const std::string& text, engine::EngineOptions& options) {
     }
 }
 
-engine::EngineOptions engineOptions(const Settings& settings, Pace pace, std::uint64_t seed) {
+std::string dataFolder(const Settings& settings) {
+    return settings.dataFolder.empty() ? userFolder("XDG_DATA_HOME", ".local/share") : settings.dataFolder;
+}
+
+std::unique_ptr<server::Service> startOwnService(const Settings& settings) {
+    if (!settings.contentUrl.empty() && !settings.scoreUrl.empty()) return nullptr;
+    return std::make_unique<server::Service>(server::ServiceOptions{
+        .servedFolder = engine::bakedDataFolder() + "/served", .dataFolder = dataFolder(settings)});
+}
+
+std::string asFolder(const std::string& url) {
+    return url.empty() || url.ends_with('/') ? url : url + '/';
+}
+
+/// The settings under the names by which content knows them.
+std::map<std::string, std::string> contentSettings(const Settings& settings, const server::Service* own) {
+    const std::string contentUrl = settings.contentUrl.empty() ? own->url() : asFolder(settings.contentUrl);
+    return {{"contentUrl", contentUrl},
+            {"updateUrl", settings.updateUrl.empty() ? contentUrl + "upd.txt" : settings.updateUrl},
+            {"scoreUrl", settings.scoreUrl.empty() ? own->url() : settings.scoreUrl},
+            {"testUrl", asFolder(settings.testUrl)},
+            {"bannerAdUnit", settings.bannerAdUnit},
+            {"fullScreenAdUnit", settings.fullScreenAdUnit},
+            {"skipPin", settings.skipPin}};
+}
+
+engine::EngineOptions engineOptions(const Settings& settings, const server::Service* ownService, Pace pace,
+                                    std::uint64_t seed) {
     engine::EngineOptions options{.contentFolder = engine::bakedDataFolder(),
-                                  .dataFolder = settings.dataFolder.empty()
-                                                    ? userFolder("XDG_DATA_HOME", ".local/share")
-                                                    : settings.dataFolder,
+                                  .dataFolder = dataFolder(settings),
                                   .scenes = {"scenes/loader.yaml", "scenes/game.yaml"},
+                                  .settings = contentSettings(settings, ownService),
                                   .addComponents = game::addComponents,
                                   .seed = seed,
                                   .soundDevice = pace == Pace::RealTime,
@@ -38,7 +64,7 @@ engine::EngineOptions engineOptions(const Settings& settings, Pace pace, std::ui
 }  // namespace
 
 Application::Application(const Settings& settings, Pace pace, std::uint64_t seed)
-    : engine_(engineOptions(settings, pace, seed)) {
+    : service_(startOwnService(settings)), engine_(engineOptions(settings, service_.get(), pace, seed)) {
     engine_.openScene(0);
 }
 

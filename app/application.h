@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "app/settings.h"
 #include "engine/engine.h"
+#include "server/service.h"
 
 namespace app {
 
@@ -24,6 +26,8 @@ public:
     engine::Engine& engine() { return engine_; }
 
 private:
+    /// Empty if the settings name other servers for everything. It has to outlive the engine.
+    std::unique_ptr<server::Service> service_;
     engine::Engine engine_;
 };
 

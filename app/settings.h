@@ -11,6 +11,16 @@ struct Settings {
     std::string dataFolder;
     std::string size = "1280x720";
     std::string logLevel = "info";
+
+    /// Where one of these two is empty, the game runs that service inside its own process.
+    std::string contentUrl, scoreUrl;
+    /// Empty means "upd.txt" below the content URL.
+    std::string updateUrl;
+    /// Empty means no download test button.
+    std::string testUrl;
+    /// Empty means no ads of that kind.
+    std::string bannerAdUnit = "flying-tips", fullScreenAdUnit = "flying-tips";
+    std::string skipPin = "1111";
 };
 
 struct SettingOption {

@@ -6,8 +6,27 @@
 
 using namespace game;
 
-Player& Player::signUp(const std::string&) {
-    return waitUntil("the game scene", 60, [&] { return driver_.engine().sceneIndex() == 1; });
+Player& Player::passLoader() {
+    waitUntil("the game scene", 60, [&] { return driver_.engine().sceneIndex() == 1; });
+    tick();
+    return closeAd();
+}
+
+Player& Player::closeAd() {
+    return find("Close ad button") ? tap("Close ad button") : *this;
+}
+
+Player& Player::submitRegistration(const std::string& nickname, const std::string& pin) {
+    return fill("adsoy", nickname).fill("pin", pin).tap("bilgilerikaydet");
+}
+
+Player& Player::signUp(const std::string& nickname, const std::string& pin) {
+    return passLoader().submitRegistration(nickname, pin).logIn(pin);
+}
+
+Player& Player::logIn(const std::string& pin) {
+    passLoader().waitUntil("the login panel", 1, [&] { return canTouch("pingir"); });
+    return fill("pingir", pin).tap("Login button").tap("Close scores button");
 }
 
 Player& Player::openMainMenu() {

@@ -105,7 +105,14 @@ public:
     // Menus
 
     /// From a first start, through the loader and the registration, to the main menu.
-    Player& signUp(const std::string& nickname);
+    Player& signUp(const std::string& nickname, const std::string& pin = "1234");
+    /// From a later start, or after the registration, through the login to the main menu.
+    Player& logIn(const std::string& pin = "1234");
+    /// Waits for the game scene and closes the ad that comes with it.
+    Player& passLoader();
+    /// Closes the full-screen ad, if one is on show.
+    Player& closeAd();
+    Player& submitRegistration(const std::string& nickname, const std::string& pin);
     /// From play to the main menu; nothing if he is there.
     Player& openMainMenu();
     Player& startLevel(int level);
