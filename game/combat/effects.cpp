@@ -23,6 +23,7 @@ Object& explodeAt(const Object& explosion, Object* victim, Vec3 point) {
     Object& copy = explosion.scene().copy(explosion, victim);
     copy.setPosition(point);
     copy.setLocalScale(10);
+    copy.setName(names::kHitExplosion);
     return copy;
 }
 

@@ -18,6 +18,8 @@ namespace names {
 inline constexpr char kCanyon[] = "CanyonAda";
 /// The canyon's target markers have this in their names.
 inline constexpr char kTargetMarker[] = "hedefpoint";
+/// The explosion of a hit. The AI pilot leaves a jet alone that has one.
+inline constexpr char kHitExplosion[] = "Paat1";
 }  // namespace names
 
 /// Copies a template to a point and hangs it under the world root, so that it stays there when the origin

@@ -113,7 +113,7 @@ void flyGunKill(Player& player) {
     const Ref<Object> enemy = enemyOf(player, pilot);
     aimAt(pilot, enemy);
     player.choose("RadarSwitch", "Aim_ModeR").lookAhead();
-    fireGunUntil(player, pilot, *enemy, 40, [&] { return !enemy || enemy->child("explosion(Clone)"); });
+    fireGunUntil(player, pilot, *enemy, 40, [&] { return !enemy || enemy->child("Paat1"); });
     pilot.hold(pilot.heading(), pilot.place().y + 100);
     pilot.flyUntil("the enemy to burn out", 10, [&] { return !enemy; });
 }

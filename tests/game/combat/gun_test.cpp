@@ -65,7 +65,7 @@ TEST_F(Gun, OfAnEnemyCrashesTheFlownJetButSparesAPilotOnFoot) {
     };
     enemyFires();
     EXPECT_TRUE(range.get<Ucakmermi>("Su27-01_Ucakmermi").CarptimBirSeye);
-    EXPECT_EQ(range.count("explosion(Clone)"), 0);
+    EXPECT_EQ(range.count("Paat1"), 0);
 
     F16& jet = range.flyJet();
     enemyFires();
