@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/combat/effects.h"
 #include "game/missions/mission_controller.h"
 #include "tests/player/jet_pilot.h"
 
@@ -113,7 +114,7 @@ void flyGunKill(Player& player) {
     const Ref<Object> enemy = enemyOf(player, pilot);
     aimAt(pilot, enemy);
     player.choose("RadarSwitch", "Aim_ModeR").lookAhead();
-    fireGunUntil(player, pilot, *enemy, 40, [&] { return !enemy || enemy->child("Paat1"); });
+    fireGunUntil(player, pilot, *enemy, 40, [&] { return !enemy || enemy->child(names::kHitExplosion); });
     pilot.hold(pilot.heading(), pilot.place().y + 100);
     pilot.flyUntil("the enemy to burn out", 10, [&] { return !enemy; });
 }

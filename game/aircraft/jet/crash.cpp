@@ -7,6 +7,7 @@
 #include "game/aircraft/jet/crash_trigger.h"
 #include "game/aircraft/jet/steps.h"
 #include "game/aircraft/jet/tower.h"
+#include "game/combat/effects.h"
 #include "game/combat/explosion.h"
 #include "game/missions/mission_controller.h"
 #include "game/pilot/pilot.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr float kEjectDelay = 0.3f;
 /// Where the seat throws the pilot, from the point at which he would climb out.
 constexpr Vec3 kEjectOffset{0, 8, -5};
-constexpr char kHitExplosion[] = "Paat1";
 
 void forgetRoute(F16& jet) {
     jet.navsıra = route::kNone;
@@ -67,7 +67,7 @@ void windEngineDown(F16& jet) {
 
 /// The explosion of a hit waits, so that the jet is seen to burn all the way down.
 void keepBurningWhileFalling(F16& jet) {
-    const auto fire = jet.object().child(kHitExplosion);
+    const auto fire = jet.object().child(names::kHitExplosion);
     if (!fire || jet.Altitude <= 20 || jet.Altitude >= 4000) return;
     auto& explosion = fire->get<Paatsc>();
     explosion.yoket = std::min(explosion.yoket, explosion.theend - 3.8f);
@@ -82,7 +82,7 @@ void explodeAt(F16& jet, const char* partName, const char* explosionName) {
 }  // namespace
 
 bool exploding(const Object& jet) {
-    return static_cast<bool>(jet.child(kHitExplosion));
+    return static_cast<bool>(jet.child(names::kHitExplosion));
 }
 
 void openParachuteIfHigh(F16& jet) {
