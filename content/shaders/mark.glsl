@@ -17,7 +17,7 @@ void main() {
 
     gl_Position = uToClip * vec4(center, 1.0);
     gl_Position.xy += aPosition.xy * square * size * gl_Position.w;
-    vUv = aUv;
+    vUv = aUv * uTiling.xy + uTiling.zw;
 }
 #endif
 

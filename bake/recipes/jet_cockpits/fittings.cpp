@@ -83,7 +83,7 @@ Mesh throttle() {
 
 /// Bands that a HUD camera sees from their centre.
 Mesh ladder() {
-    constexpr float kRadius = 5, kHalfWidth = 0.873f;
+    constexpr float kRadius = 8, kHalfWidth = 1.396f;
     return grid(1, 60, [](Vec2 uv) {
         const Vec2 round = direction(90 - 180 * uv.y) * kRadius;
         return Vec3((2 * uv.x - 1) * kHalfWidth, round.y, round.x);

@@ -53,6 +53,15 @@ void bakeScopes(Output& output) {
         scope.line({0, -1}, {0, 1}, 0.01f, kGrid);
         scope.text({-0.96f, -0.88f}, "AIM", kTitle);
     });
+    savePicture(output, "scope_ground", {256, 256}, colors::kClear, [&](const Painter& scope) {
+        scope.fill(rgb(0x001808, 0.15f));
+        allRound(scope, 4, [&](const Painter& corner) { corner.line({-1, 0.5f}, {1, 0.5f}, 0.01f, kGrid); });
+        scope.text({-0.92f, -0.86f}, "AGM", kTitle);
+    });
+    savePicture(output, "scope_gun", {128, 128}, colors::kClear, [&](const Painter& scope) {
+        allRound(scope, 4, [&](const Painter& arm) { arm.line({0.2f, 0}, {0.7f, 0}, 0.025f, kTitle.color); });
+        scope.scaled(Vec2(1.6f)).text({-0.58f, -0.5f}, "GUN", kTitle);
+    });
 }
 
 /// Runs from 90 degrees up to 90 down, and is 20 degrees wide. Rungs below the horizon are dashed.

@@ -18,7 +18,6 @@ struct Style {
     std::vector<Rect> sheets;
     /// Where the canopy's hoops stand.
     std::vector<float> hoops;
-    bool mirrors;
 };
 
 const Style kF16{.name = "f16",
@@ -31,8 +30,7 @@ const Style kF16{.name = "f16",
                              {kHalfWidth, -2.9f},
                              {kHalfWidth, kSillY}},
                  .sheets = {{-1.47f, -3.75f, 2.94f, 2.6f}, {1.15f, -5.7f, 3.1f, 1.55f}},
-                 .hoops = {-7},
-                 .mirrors = false};
+                 .hoops = {-7}};
 const Style kSu27{
     .name = "su27",
     .paint = rgb(0x3f9a9c),
@@ -40,8 +38,7 @@ const Style kSu27{
     .skyline =
         {{0, -1.27f}, {2, -1.29f}, {3.6f, -1.36f}, {4.5f, -1.7f}, {kHalfWidth, -2.4f}, {kHalfWidth, kSillY}},
     .sheets = {{-1.47f, -3.8f, 2.94f, 2.7f}, {1.2f, -5.7f, 3.3f, 1.3f}},
-    .hoops = {5.3f, -7},
-    .mirrors = true};
+    .hoops = {5.3f, -7}};
 
 void screw(const Painter& painter, Vec2 at) {
     painter.circle(at, 0.045f, rgb(0x000000, 0.6f));
@@ -179,17 +176,9 @@ Mesh seatAndLegs() {
 
 Mesh hoop(float z, Color color) {
     Section path;
-    for (const Vec2& point : arc({}, 1, 0, 180, 17))
+    for (const Vec2& point : arc({}, 1, 0, 180, 27))
         path.emplace_back(point.x * (kHalfWidth + 0.1f), kSillY + point.y * 6.75f, z);
-    return pipe(path, 0.17f, 5, Ends::Open).paint(color);
-}
-
-Mesh mirror() {
-    Mesh mesh = extrude(roundedRectangle({-0.55f, -0.17f, 1.1f, 0.34f}, 0.12f, 3), 0.06f).paint(kFace);
-    mesh.add(polygon(roundedRectangle({-0.5f, -0.13f, 1, 0.26f}, 0.1f, 3))
-                 .move({0, 0, -0.04f})
-                 .paint(rgb(0x9db6cc)));
-    return mesh.turn({0, 0, -33}).move({2.3f, 1.85f, 5.05f});
+    return pipe(path, 0.13f, 5, Ends::Open).paint(color);
 }
 
 const Outline kCombiner{{-1.72f, -1.3f}, {-1.72f, 1.35f}, {-1.35f, 1.72f},
@@ -207,7 +196,6 @@ void bakeTub(Output& output, const Style& style) {
     Mesh plain =
         halfTub(style).addMirrorImage().add(glareShield(style)).add(seatAndLegs()).add(combinerPosts());
     for (const float z : style.hoops) plain.add(hoop(z, shade(style.paint, 0.55f)));
-    if (style.mirrors) plain.add(mirror().addMirrorImage());
     const Mesh consoles = Mesh()
                               .addQuad({3, kConsoleY, kPanelZ}, {kHalfWidth, kConsoleY, kPanelZ},
                                        {kHalfWidth, kConsoleY, kRearZ}, {3, kConsoleY, kRearZ})
