@@ -60,8 +60,8 @@ TEST(Library, AFaultNamesFileLineAndCauseAndLeavesNothingBehind) {
     TestWorld world;
     for (const auto& [line, cause] : cases) {
         const auto load = [&] { world.add("objects:\n  - name: Thing\n    " + std::string(line) + "\n"); };
-        EXPECT_THAT(load, testing::ThrowsMessage<ContentError>(
-                              testing::AllOf(testing::StartsWith("test.yaml:3: "), testing::HasSubstr(cause))))
+        EXPECT_THAT(load, testing::ThrowsMessage<ContentError>(testing::AllOf(
+                              testing::StartsWith("test.yaml:3: "), testing::HasSubstr(cause))))
             << line;
     }
     EXPECT_EQ(world.scene().objectCount(), 0);

@@ -25,7 +25,8 @@ public:
         if (onStep) onStep();
     }
     void note(const std::string& event) {
-        if (const Ref<Object> keeper = find("Journal")) keeper->get<Probe>().journal.push_back(object().name() + " " + event);
+        if (const Ref<Object> keeper = find("Journal"))
+            keeper->get<Probe>().journal.push_back(object().name() + " " + event);
     }
 };
 
@@ -35,7 +36,8 @@ class SceneTest : public testing::Test {
 protected:
     std::vector<std::string> takeJournal() { return std::exchange(world.get<Probe>("Journal").journal, {}); }
 
-    TestWorld world{"objects: [{name: Journal, components: {Probe: {enabled: false}}}]", [](Registry& registry) {
+    TestWorld world{"objects: [{name: Journal, components: {Probe: {enabled: false}}}]",
+                    [](Registry& registry) {
                         registry.add<Probe>("Probe");
                         registry.add<LaterProbe>("LaterProbe");
                     }};
@@ -91,11 +93,14 @@ objects: [{name: A, components: {LaterProbe: {}}}, {name: B, components: {Probe:
         maker.note("returns");
     };
     world.steps(1);
-    EXPECT_THAT(takeJournal(), ElementsAre("B step", "B returns", "Made(Clone) start", "C step", "A step", "Made(Clone) step"));
+    EXPECT_THAT(takeJournal(), ElementsAre("B step", "B returns", "Made(Clone) start", "C step", "A step",
+                                           "Made(Clone) step"));
 }
 
 TEST_F(SceneTest, UsingSomethingDeletedEndsOnlyThatCall) {
-    world.add("objects: [{name: A, components: {Probe: {other: B}}}, {name: B, components: {Probe: {}}}, {name: C, components: {Probe: {}}}]");
+    world.add(
+        "objects: [{name: A, components: {Probe: {other: B}}}, {name: B, components: {Probe: {}}}, {name: C, "
+        "components: {Probe: {}}}]");
     takeJournal();
     const int objects = scene.objectCount();
     Probe& probe = world.get<Probe>("A");
@@ -161,7 +166,8 @@ TEST_F(SceneTest, AShiftOfTheWorldCannotBeSeenBetweenSteps) {
         world.engine().runFrame(1.0 / 60);
         scene.beginDrawing();
         const double flown = jet.drawnPose().position.z - world["Tree"].drawnPose().position.z;
-        EXPECT_TRUE(frame == 0 || std::abs(flown - last - 5) < 1e-3) << "frame " << frame << " moved " << flown - last;
+        EXPECT_TRUE(frame == 0 || std::abs(flown - last - 5) < 1e-3)
+            << "frame " << frame << " moved " << flown - last;
         last = flown;
     }
 }

@@ -29,7 +29,8 @@ TEST(Content, EveryTemplateBuildsAndEveryComponentIsOnSomeObject) {
     collectScene();
     player.signUp("Ada");
     collectScene();
-    for (const std::string& name : engine.library().templateNames()) collectClasses(*engine.library().findTemplate(name), used);
+    for (const std::string& name : engine.library().templateNames())
+        collectClasses(*engine.library().findTemplate(name), used);
     const auto& packages = player.get<game::Bundleformdisk>(game::names::kPackageStore);
     collectClasses(*packages.myobjf16->findTemplate("F16-01"), used);
     collectClasses(*packages.myobjsu27->findTemplate("Su27-01"), used);
