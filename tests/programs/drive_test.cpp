@@ -83,7 +83,7 @@ shot screen.png
     EXPECT_TRUE(answers[5].is_null());
     EXPECT_EQ(answers[6], json::parse(R"({"int": 0, "float": 0.5, "string": ""})"));
     EXPECT_EQ(answers[7], json::object());
-    EXPECT_EQ(engine::Bitmap::fromPng(read("screen.png")).width, 640);
+    EXPECT_EQ(engine::Bitmap::fromPng(read("screen.png"), 1000).value().width, 640);
 }
 
 TEST_F(Programs, ABadLineGetsAnErrorAndChangesNothing) {
