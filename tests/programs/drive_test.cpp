@@ -47,8 +47,7 @@ protected:
         fs::remove_all(copy);
         fs::create_directory(copy);
         fs::copy(programs / "coldstart-drive", copy);
-        fs::copy(programs / "data", copy / "data",
-                 fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        fs::copy(programs / "data", copy / "data", fs::copy_options::recursive);
         folder.write("copy/data/" + file, bytes);
         return "copy/coldstart-drive";
     }

@@ -58,8 +58,8 @@ Mesh torso() {
         mesh.add(beam({x, 0.3f, -0.25f}, {x, 0.52f, -0.12f}, {0.035f, 0.012f}).paint(kWebbing));
         mesh.add(beam({x, 0.06f, 0.13f}, {x, 0.46f, 0.125f}, {0.04f, 0.03f}, kForward).paint(kWebbing));
     }
-    mesh.add(arm({0.21f, 0.44f, 0}, {0.29f, 0.25f, 0.08f}, {0.15f, 0.42f, 0.25f}));
-    mesh.add(arm({-0.21f, 0.44f, 0}, {-0.14f, 0.28f, 0.27f}, {0.12f, 0.46f, 0.5f}));
+    mesh.add(arm({0.21f, 0.44f, 0}, {0.28f, 0.24f, 0.12f}, {0.18f, 0.39f, 0.36f}));
+    mesh.add(arm({-0.21f, 0.44f, 0}, {-0.09f, 0.28f, 0.3f}, {0.15f, 0.45f, 0.57f}));
     return mesh;
 }
 

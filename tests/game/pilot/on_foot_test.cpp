@@ -105,13 +105,13 @@ TEST_F(OnFoot, ComesDownUnderHisParachuteAndSwimsAtAThirdOfHisSpeed) {
     EXPECT_NEAR(onLand, 3.4f, 0.2f);
 
     // This level starts over the sea.
-    player.startLevel(2).wait(0.5).choose("ExitSwitch", "Exit").wait(2);
+    player.startLevel(4).wait(0.5).choose("ExitSwitch", "Exit").wait(2);
     EXPECT_GE(player.pilot().paraşüt, 1);
     const float height = body().position().y;
     player.wait(1);
     EXPECT_NEAR(height - body().position().y, 6, 3);
 
-    player.waitUntil("the sea bed", 120, [&] { return player.pilot().isgnd && player.pilot().altitude < 10; })
+    player.waitUntil("the sea bed", 200, [&] { return player.pilot().isgnd && player.pilot().altitude < 10; })
         .wait(1);
     EXPECT_EQ(player.pilot().paraşüt, 0);
     EXPECT_NEAR(pace(), onLand / 3, 0.1f);
