@@ -26,7 +26,8 @@ constexpr float kFiringDistance = 850;
 constexpr float kAttackAltitude = 45;
 
 bool burning(const Object& target) {
-    return std::ranges::any_of(target.children(), [](const Object* child) { return child->tryGet<Paatsc>(); });
+    return std::ranges::any_of(target.children(),
+                               [](const Object* child) { return child->tryGet<Paatsc>(); });
 }
 
 }  // namespace
@@ -63,7 +64,8 @@ HelicopterPilot& HelicopterPilot::shoot(std::string_view name) {
     approach(*target, kFiringDistance);
     player_.waitUntil("a hit on " + target->name(), 30, [&] {
         if (burning(*target)) return true;
-        const bool onTarget = player_.turnHeadToward(target->toWorld(target->get<BoxCollider>().center)) < 0.4f;
+        const bool onTarget =
+            player_.turnHeadToward(target->toWorld(target->get<BoxCollider>().center)) < 0.4f;
         onTarget ? player_.hold(kTrigger) : player_.release(kTrigger);
         return false;
     });
@@ -102,7 +104,8 @@ void HelicopterPilot::keepFlying() {
     const float dip = glm::degrees(std::asin(helicopter_->object().forward().y));
     // The stick's middle has a gap, as the helicopter rolls level only while it is not pushed sideways.
     const float yaw = std::abs(bearing) < 5 ? 0 : std::clamp(bearing / 20, -0.9f, 0.9f);
-    const float pitch = std::abs(dip - wantedDip) < 0.2f ? 0 : std::clamp((dip - wantedDip) / 12, -0.4f, 0.4f);
+    const float pitch =
+        std::abs(dip - wantedDip) < 0.2f ? 0 : std::clamp((dip - wantedDip) / 12, -0.4f, 0.4f);
     player_.stick({yaw, pitch});
 }
 

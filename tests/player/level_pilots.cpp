@@ -3,6 +3,7 @@
 #include "game/missions/mission_controller.h"
 #include "tests/player/combat_levels.h"
 #include "tests/player/flying_levels.h"
+#include "tests/player/helicopter_pilot.h"
 #include "tests/player/player.h"
 
 namespace {
@@ -17,7 +18,8 @@ void fly(Player& player, Exercise exercise) {
         case Exercise::Landing:
         case Exercise::FogLanding:
         case Exercise::NightLanding: return flyLanding(player);
-        case Exercise::CanyonCheckpoints: return flyCheckpoints(player);
+        case Exercise::CanyonCheckpoints:
+            return flyCheckpoints(player);
 
             // Combat
         case Exercise::MissileKill: return flyMissileKill(player);
@@ -25,7 +27,11 @@ void fly(Player& player, Exercise exercise) {
         case Exercise::CanyonTargets: return flyCanyonTargets(player);
         case Exercise::GunKill: return flyGunKill(player);
 
-            // Helicopter
+        // Helicopter
+        case Exercise::HelicopterTakeOff: return flyHelicopterTakeOff(player);
+        case Exercise::Escort: return flyEscort(player);
+        case Exercise::ConvoyAttack: return flyConvoyAttack(player);
+        case Exercise::TankAttack: return flyTankAttack(player);
 
         default: throw PlayerStuck("no pilot flies this level");
     }
