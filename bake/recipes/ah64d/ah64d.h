@@ -13,7 +13,7 @@ inline constexpr char kLiveryPath[] = "aircraft/ah64d/livery.png";
 inline constexpr char kPanelPath[] = "textures/ah64d_panel.png";
 inline constexpr char kGaugesPath[] = "textures/ah64d_gauges.png";
 
-inline constexpr Color kOlive = rgb(0x5a6446);
+inline constexpr Color kOlive = rgb(0x667050);
 inline constexpr Color kGunMetal = rgb(0x33363a);
 inline constexpr Color kSoot = rgb(0x17181a);
 inline constexpr Color kSteel = rgb(0x9a9ea2);
