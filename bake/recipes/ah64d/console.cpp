@@ -97,7 +97,7 @@ constexpr Gauge kGauges[] = {
     {"pitchibre", "NOSE", -6, true, rgb(0x5ad0ff), {"DN", "", "UP"}},
     {"fuelibre", "FUEL", 7.5f, false, kPhosphor, {"E", "", "F"}},
 };
-constexpr float kBarBottom = -0.27f, kBarHeight = 0.68f, kBarWidth = 0.12f;
+constexpr float kBarBottom = -0.42f, kBarHeight = 0.68f, kBarWidth = 0.12f;
 /// The power needle's scale in a hover.
 constexpr float kHoverPower = 2.465f;
 
@@ -161,7 +161,7 @@ Image gaugesPicture() {
         const Rect slot{barX(gauge) - kBarWidth / 2, -kBarBottom - kBarHeight, kBarWidth, kBarHeight};
         face.rectangle(slot.inset(-0.01f), shade(kPhosphor, 0.6f));
         face.within(slot).filter([](Vec2, Color) { return withOpacity(kDarkGlass, 0); });
-        face.text({slot.center().x + 0.06f, 0.39f}, gauge.caption,
+        face.text({slot.center().x + 0.06f, -0.4f}, gauge.caption,
                   {.height = 0.085f, .color = kLegend, .stretch = 0.85f});
         const auto mark = [&](float share, std::string_view words) {
             const Vec2 at = slot.at({1, 1 - share});

@@ -67,14 +67,14 @@ TEST_F(Helicopter, IsFlownWithBothHoldsLandedLeftAndEnteredAgain) {
 
     player.tap("UcaksabitH").tap("UcaksabitV");
     pilot.land();
-    player.choose("ExitSwitch", commands::kExit).wait(3);
+    player.choose("ExitSwitch", commands::kExit).wait(5).closeAd();
     EXPECT_EQ(player.pilot().vehicle(), nullptr);
     EXPECT_EQ(helicopter.ign, TurbineState::Stopping);
 
     // Once while the engine still runs down, and once after the helicopter has been switched off.
     player.enter(kName).choose("ExitSwitch", commands::kExit);
     player.waitUntil("it to be switched off", 70, [&] { return !helicopter.enabled(); });
-    player.enter(kName);
+    player.closeAd().enter(kName);
     pilot.startEngine().takeOff(10);
 }
 
