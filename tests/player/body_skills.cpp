@@ -107,7 +107,9 @@ Player& Player::choose(std::string_view cockpitSwitch, std::string_view option) 
 
 Player& Player::enter(std::string_view vehicle) {
     const std::string handle = std::string(vehicle) + "/EnterSwitch";
-    walkTo(middleOf(*find(handle)), 2);
+    // A jet's switch is as large as the jet, and is offered long before he reaches its middle.
+    for (int within = 8; within >= 2 && gaze().s1 != commands::kEnter; --within)
+        walkTo(middleOf(*find(handle)), within);
     choose(handle, commands::kEnter);
     return waitUntil("his seat", 2, [&] { return pilot().parent == vehicle; });
 }

@@ -39,7 +39,7 @@ Mesh cutOut(Mesh& mesh, float fromZ, float toZ) {
 Mesh intakeThroat(const Section& mouth, float depth) {
     const Section lip = shrunk(mouth, 0.88f, 0.04f);
     Mesh throat = loft({mouth, lip}, Ends::Open).addBackFaces().paint(rgb(0xc4c8cc));
-    return throat.add(loft({lip, shrunk(mouth, 0.01f, depth)}, Ends::Open).flip().paint(rgb(0x17191c)));
+    return throat.add(loft({lip, shrunk(mouth, 0, depth)}, Ends::Open).flip().paint(rgb(0x17191c)));
 }
 
 Mesh nozzle(Vec3 front, float length, float frontRadius, float exitRadius, int sides) {
