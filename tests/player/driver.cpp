@@ -9,7 +9,8 @@
 
 Driver::Driver(const DriverOptions& options)
     : application_(options.settings, app::Pace::Simulated, static_cast<std::uint64_t>(options.seed)),
-      fps_(options.fps) {}
+      fps_(options.fps),
+      records_(options.record) {}
 
 void Driver::frames(int count) {
     framesSinceInput_ += count;
@@ -49,6 +50,7 @@ void Driver::shot(const std::string& file) {
 }
 
 void Driver::record(const std::string& line) {
+    if (!records_) return;
     if (framesSinceInput_ > 0) recording_ += fmt::format("frames {}\n", std::exchange(framesSinceInput_, 0));
     recording_ += line + '\n';
 }

@@ -10,9 +10,11 @@ struct DriverOptions {
     app::Settings settings;
     int fps = 60;
     int seed = 1;
+    /// Whether to keep the input, for Driver::recording().
+    bool record = false;
 };
 
-/// The whole game without a window, on a simulated clock. It can do what a player can do, and keeps a
+/// The whole game without a window, on a simulated clock. It can do what a player can do, and can keep a
 /// recording of it that does the same again when fed to a new driver.
 class Driver {
 public:
@@ -41,6 +43,7 @@ private:
 
     app::Application application_;
     int fps_;
+    bool records_;
     std::string recording_;
     long long framesSinceInput_ = 0;
 };

@@ -1,7 +1,6 @@
 // The campaign from end to end, in the shipped scenes.
 
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <sstream>
 
@@ -10,6 +9,7 @@
 #include "game/pilot/pilot.h"
 #include "tests/player/level_pilots.h"
 #include "tests/player/player.h"
+#include "tests/player/random_play.h"
 
 namespace {
 
@@ -56,8 +56,9 @@ protected:
     Player player;
 };
 
-TEST_F(Campaign, ARecordingWinsAgainThroughTheDriver) {
-    winLevel(player, 3);
+TEST(Recording, WinsAgainThroughTheDriver) {
+    Player player({.record = true});
+    winLevel(player.signUp("Ada"), 3);
     Player replay;
     std::istringstream lines(player.driver().recording());
     for (std::string line; std::getline(lines, line);) answer(replay.driver(), line);
@@ -85,14 +86,12 @@ TEST_F(Campaign, FiftyStartsLeaveObjectsAndMemoryWhereTheyWere) {
     const auto round = [&] {
         for (const int level : {22, 6, 13, 21, 1}) player.startLevel(level).wait(1);
     };
-    const auto bytesInUse = [] { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd); };
     round();
     const int objectsAtFirst = objects();
-    const double bytesAtFirst = bytesInUse();
+    const double bytesAtFirst = heapBytesInUse();
     for (int i = 0; i < 10; ++i) round();
     EXPECT_EQ(objects(), objectsAtFirst);
-    // The driver's recording grows a little.
-    EXPECT_NEAR(bytesInUse(), bytesAtFirst, 200'000);
+    EXPECT_NEAR(heapBytesInUse(), bytesAtFirst, 50'000);
 }
 
 TEST_F(Campaign, AnEarlierKillDoesNotWinALevelAgain) {

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     commandLine.addSettings(options.settings);
     return commandLine.run(argc, argv, [&] {
         if (level == 0) throw std::runtime_error("--level is required");
+        options.record = !recordFile.empty();
         Player player(options);
         std::string failure;
         try {
