@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <optional>
+
 #include "engine/ads/ads.h"
 #include "engine/audio/audio.h"
 #include "engine/components.h"
@@ -45,8 +47,7 @@ struct Engine::Systems {
         std::make_unique<Library>(scene, folderSource(options.contentFolder),
                                   Variables(options.settings.begin(), options.settings.end()));
 
-    /// The scene that is to replace the current one, and how far its load is.
-    int nextScene = -1;
+    std::optional<int> requestedScene;
     std::shared_ptr<SceneLoad> load;
 };
 
@@ -72,6 +73,7 @@ void Engine::runFrame(double realSeconds) {
     clock_.beginFrame(realSeconds);
     while (clock_.nextStep()) runPhysicsStep();
     ui().dispatch();
+    openRequestedScene();
 
     if (options_.waitForNetwork) http().waitForAnswers();
     http().deliver();
@@ -80,6 +82,7 @@ void Engine::runFrame(double realSeconds) {
     scene().run(Scene::Pass::LateFrame);
     scene().freeDeleted();
     advanceSceneLoad();
+    openRequestedScene();
     audio().update();
     store().flush();
 }
@@ -102,26 +105,26 @@ void Engine::openScene(int index) {
 }
 
 void Engine::loadScene(int index) {
-    systems_->nextScene = index;
-    systems_->load = std::make_shared<SceneLoad>(SceneLoad{.progress = 1});
+    systems_->requestedScene = index;
+}
+
+void Engine::openRequestedScene() {
+    if (const std::optional<int> index = std::exchange(systems_->requestedScene, {})) openScene(*index);
 }
 
 std::shared_ptr<const SceneLoad> Engine::loadSceneInBackground(int index) {
-    systems_->nextScene = index;
-    return systems_->load = std::make_shared<SceneLoad>();
+    return systems_->load = std::make_shared<SceneLoad>(SceneLoad{.index = index});
 }
 
 void Engine::advanceSceneLoad() {
-    const std::shared_ptr<SceneLoad> load = systems_->load;
+    SceneLoad* const load = systems_->load.get();
     if (!load) return;
-    if (load->progress == 0) {
-        // One more frame is shown first, so that the screen says what the wait is for.
-        load->progress = 0.5f;
-        return;
-    }
+    // Two frames, so that the screen can say what the wait is for.
+    load->progress += 0.5f;
+    load->done = load->progress >= 1;
+    if (!load->done) return;
+    loadScene(load->index);
     systems_->load.reset();
-    openScene(systems_->nextScene);
-    *load = {.progress = 1, .done = true};
 }
 
 Scene& Engine::scene() {

@@ -46,6 +46,7 @@ struct EngineOptions {
 
 /// A scene load that spreads over several frames.
 struct SceneLoad {
+    int index = 0;
     /// 0 to 1.
     float progress = 0;
     bool done = false;
@@ -79,7 +80,7 @@ public:
 
     /// Replaces the scene at once. Not for use inside a handler. Throws ContentError.
     void openScene(int index);
-    /// Replaces the scene at the end of this frame.
+    /// Replaces the scene when the UI events, or else the frame, are over.
     void loadScene(int index);
     /// Replaces the scene a few frames from now, while the current one keeps running.
     std::shared_ptr<const SceneLoad> loadSceneInBackground(int index);
@@ -98,6 +99,7 @@ private:
 
     void runPhysicsStep();
     void advanceSceneLoad();
+    void openRequestedScene();
 
     EngineOptions options_;
     Clock clock_;
