@@ -34,11 +34,12 @@ void CaptionRefresher::lateFrame() {
 
 void ShownWith::describe(Fields& fields) {
     fields.add("widget", widget);
-    fields.add("inverse", inverse);
+    fields.add("unless", unless);
 }
 
 void ShownWith::lateFrame() {
-    const bool show = shown(*widget) != inverse;
+    bool show = !widget || shown(*widget);
+    for (const Ref<Object>& other : unless) show = show && !shown(*other);
     if (show != shown(object())) setShown(object(), show);
 }
 

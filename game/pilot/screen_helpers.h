@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/shared/basics.h"
 
@@ -31,11 +32,11 @@ private:
     std::string seen_;
 };
 
-/// Shows its widget exactly while another one is shown, or while that is hidden.
+/// Shows its widget exactly while `widget`, if there is one, is shown and none of `unless` is.
 class ShownWith final : public Component {
 public:
     Ref<Object> widget;
-    bool inverse = false;
+    std::vector<Ref<Object>> unless;
 
     void describe(Fields& fields) override;
     void lateFrame() override;
