@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/audio/sound_source.h"
 #include "engine/render/graphics.h"
 #include "engine/render/light.h"

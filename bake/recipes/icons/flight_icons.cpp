@@ -19,8 +19,10 @@ void stickKnob(const Painter& p) {
 
 /// The middle of the view. Its dark rim keeps it visible against sky and lamps.
 void gaze(const Painter& p) {
-    p.ring({0, 0}, 34, 22, rgb(0, 0.45f));
-    p.ring({0, 0}, 34, 10, kInk);
+    p.ring({0, 0}, 38, 17, rgb(0, 0.5f));
+    p.ring({0, 0}, 38, 7, kInk);
+    p.circle({0, 0}, 16, rgb(0, 0.6f));
+    p.circle({0, 0}, 11, rgb(0xffb02e));
 }
 
 void stick(const Painter& p) {
@@ -136,7 +138,7 @@ void flares(const Painter& p) {
 constexpr Icon kIcons[]{
     {"stick_base", stickBase, 320},
     {"stick_knob", stickKnob, 160},
-    {"gaze", gaze, 32},
+    {"gaze", gaze, 48},
     {"stick", stick},
     {"eye", eye},
     {"camera", camera},

@@ -71,11 +71,29 @@ void mixer(const Painter& p) {
     }
 }
 
+void pair(const Painter& p) {
+    drawHelicopter(p.moved({-19, 14}).scaled(Vec2(0.72f)));
+    drawF16(p.moved({28, -19}).scaled(Vec2(0.6f)));
+}
+
 constexpr Icon kIcons[]{
-    {"logo", logo, 160}, {"menu", menu},         {"play", play},          {"back", back},
-    {"expand", expand},  {"campaign", campaign}, {"trophy", trophy},      {"settings", settings},
-    {"reload", reload},  {"quit", quit},         {"sound", sound},        {"muted", muted},
-    {"mixer", mixer},    {"f16", drawF16, 384},  {"su27", drawSu27, 384}, {"helicopter", drawHelicopter, 384},
+    {"pair", pair, 384},
+    {"logo", logo, 160},
+    {"menu", menu},
+    {"play", play},
+    {"back", back},
+    {"expand", expand},
+    {"campaign", campaign},
+    {"trophy", trophy},
+    {"settings", settings},
+    {"reload", reload},
+    {"quit", quit},
+    {"sound", sound},
+    {"muted", muted},
+    {"mixer", mixer},
+    {"f16", drawF16, 384},
+    {"su27", drawSu27, 384},
+    {"helicopter", drawHelicopter, 384},
 };
 
 }  // namespace
