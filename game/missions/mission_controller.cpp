@@ -214,7 +214,7 @@ void Oyuncontrol::showLiveScore() {
 }
 
 void Oyuncontrol::ScoreTxtsil() {
-    find("ScoreTxt")->get<Text>().text.clear();
+    for (const char* widget : {"ScoreTxt", "ScoreLabel"}) find(widget)->get<Text>().text.clear();
 }
 
 void Oyuncontrol::pauseBehindMenu() {
