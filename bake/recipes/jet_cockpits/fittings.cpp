@@ -33,12 +33,10 @@ Mesh knob() {
 }
 
 Mesh exitHandle() {
-    constexpr int kStripes = 7;
     Mesh mesh = stud(0, 0.14f, 0.05f, 0.05f, kSteel, 6);
-    for (int i = 0; i < kStripes; ++i) {
-        const float x = (i - kStripes / 2.0f) * 0.1f;
-        mesh.add(boxBetween({x, -0.08f, -0.2f}, {x + 0.1f, 0.08f, -0.12f})
-                     .paint(i % 2 == 0 ? rgb(0xffd020) : kFace));
+    mesh.add(cylinder({-0.33f, 0, -0.16f}, {0.33f, 0, -0.16f}, 0.08f, 8).paint(rgb(0xffd020)));
+    for (const float x : {-0.2f, -0.025f, 0.15f}) {
+        mesh.add(cylinder({x, 0, -0.16f}, {x + 0.05f, 0, -0.16f}, 0.085f, 8, Ends::Open).paint(kFace));
     }
     return mesh;
 }
