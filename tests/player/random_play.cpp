@@ -84,7 +84,9 @@ public:
     bool settle() {
         return attempt([&] {
             getBackToPlay();
-            for (const int level : {6, 13, 21, 22, 1}) player_.startLevel(level);
+            // Effects in the canyon and on the red airfield only run out while those are active.
+            player_.startLevel(6).wait(60).closeAd();
+            for (const int level : {13, 21, 22, 1}) player_.startLevel(level);
             player_.wait(60);
         });
     }
@@ -191,6 +193,7 @@ private:
              {"Userbilgiler.gonderildipanelkapat", "Panelcon.skorpanoff", "Volumecontrol.VolumePanelOff"}) {
             if (player_.closeAd().buttonBoundTo(operation)) player_.tapBoundTo(operation);
         }
+        if (shown(player_["5-panel"])) player_.tapBoundTo("Panelcon.CamppanOn");
     }
 
     void startAnyLevel() {

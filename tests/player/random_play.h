@@ -9,9 +9,10 @@ struct RandomPlayReport {
     /// How often the game was quit and started again.
     int restarts = 0;
 
-    /// Caches may fill a little: a flag, a language.
+    /// The first use of a collider, flag or language fills a cache, and the free-flight helicopter leaves its
+    /// speed marker for the next one; each only once.
     bool steady() const {
-        return objectsAtFirst > 0 && mostObjects <= objectsAtFirst && mostBytes <= bytesAtFirst + 2e6;
+        return objectsAtFirst > 0 && mostObjects <= objectsAtFirst + 1 && mostBytes <= bytesAtFirst + 5e6;
     }
 };
 
