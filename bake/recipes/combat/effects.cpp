@@ -1,4 +1,4 @@
-// Particle pictures, and the tracers.
+// Particle pictures, and the streak of a tracer, which is one unit long.
 
 #include <algorithm>
 #include <cmath>
@@ -39,26 +39,13 @@ Color glare(Vec2 point) {
     return {1, 1, 1, std::min(1.0f, 2.2f * left * left * left + 0.45f * rays * left)};
 }
 
-/// A glowing spindle ahead of the origin, and a dot at its tip that shows from behind and from afar.
-void bakeTracer(Output& output, const std::string& name, float length, float radius, Color color) {
-    const Mesh spindle = lathe({{0, 0}, {radius, 0.85f * length}, {0, length}}, 5);
-    Material glow{.color = color, .unlit = true};
-    Model model;
-    Node& node = model.node(name).add(spindle, glow);
-    glow.extras = {{"pointSize", 5.0 * radius}};
-    node.surfaces.push_back({Mesh{.vertices = {{.position = {0, 0, length}}}}, glow, Topology::Points});
-    output.save("models/combat/" + name + ".glb", model);
-}
-
 }  // namespace
 
 void bakeEffects(Output& output) {
     output.save("textures/combat/smoke.png", sprite(smoke));
     output.save("textures/combat/fire.png", sprite(fire));
     output.save("textures/combat/glare.png", sprite(glare));
-    bakeTracer(output, "cannon_tracer", 45, 0.3f, rgb(0xffc94d));
-    bakeTracer(output, "rifle_tracer", 3, 0.015f, rgb(0xffd970));
-    bakeTracer(output, "turret_tracer", 30, 0.3f, rgb(0xff5a36));
+    saveCombatModel(output, "tracer", lathe({{0, 0}, {0.005f, 0.7f}, {0, 1}}, 5), {.unlit = true});
 }
 
 }  // namespace bake
