@@ -87,6 +87,7 @@ void addComponents(engine::Registry& registry) {
     registry.add<Caption>("Caption");
     registry.add<CaptionRefresher>("CaptionRefresher");
     registry.add<ShownWith>("ShownWith");
+    registry.add<ShownAfter>("ShownAfter");
     registry.add<Visibility>("Visibility");
     registry.add<StickArea>("StickArea");
 

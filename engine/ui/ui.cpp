@@ -142,7 +142,8 @@ void Ui::pressFinger(int id, Vec2 pixel) {
         // A press beside an open list only closes it.
         if (!dropdown->listRect().contains(pixel)) control = nullptr;
     }
-    if (control != focus_.get()) focus_ = nullptr;
+    // A field keeps the focus while buttons are pressed, so that typing can go on after them.
+    if (!control) focus_ = nullptr;
     if (control && pressed(*control)) control = nullptr;
 
     fingers_[id] = {

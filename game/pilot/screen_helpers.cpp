@@ -1,5 +1,7 @@
 #include "game/pilot/screen_helpers.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "engine/scene/fields.h"
 #include "engine/store/store.h"
@@ -7,6 +9,13 @@
 #include "game/shared/toggles.h"
 
 namespace game {
+namespace {
+
+bool anyShown(const std::vector<Ref<Object>>& widgets) {
+    return std::ranges::any_of(widgets, [](const Ref<Object>& widget) { return shown(*widget); });
+}
+
+}  // namespace
 
 void Caption::describe(Fields& fields) {
     fields.add("key", key);
@@ -38,8 +47,17 @@ void ShownWith::describe(Fields& fields) {
 }
 
 void ShownWith::lateFrame() {
-    bool show = !widget || shown(*widget);
-    for (const Ref<Object>& other : unless) show = show && !shown(*other);
+    const bool show = (!widget || shown(*widget)) && !anyShown(unless);
+    if (show != shown(object())) setShown(object(), show);
+}
+
+void ShownAfter::describe(Fields& fields) {
+    fields.add("after", after);
+    fields.add("until", until);
+}
+
+void ShownAfter::lateFrame() {
+    const bool show = (shown(object()) || shown(*after)) && !anyShown(until);
     if (show != shown(object())) setShown(object(), show);
 }
 

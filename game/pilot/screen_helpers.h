@@ -42,6 +42,16 @@ public:
     void lateFrame() override;
 };
 
+/// Shows its widget from when `after` appears until one of `until` does.
+class ShownAfter final : public Component {
+public:
+    Ref<Object> after;
+    std::vector<Ref<Object>> until;
+
+    void describe(Fields& fields) override;
+    void lateFrame() override;
+};
+
 /// Lets bindings show and hide its widget.
 class Visibility final : public Component {
 public:

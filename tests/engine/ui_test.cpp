@@ -186,6 +186,7 @@ TEST_F(UiTest, AFieldTakesWholeCharactersWhileItHasTheFocus) {
     auto& field = world.get<InputField>("Name");
     input.type("x");
     tap(centre("Name"));
+    tap(centre("Plain"));
     input.type("aş\nİğ");
     input.keyDown(Key::Backspace);
     tap({900, 400});

@@ -85,6 +85,21 @@ TEST(Menus, ReloadingFromAFlightStartsAfresh) {
     EXPECT_TRUE(player.driver().engine().quitRequested());
 }
 
+TEST(Menus, AfterACrashTheScreenPointsToTheMenuWhereverTheLayoutPutsIt) {
+    Player player;
+    player.signUp("Ada").tap("Settings button");
+    player.slide("sleft", -1000);
+    player.slide("stop", 1000);
+    player.tap("Settings back button").startLevel(2).wait(3).stick({0, -0.4f});
+    player.waitUntil("the notice", 60, [&] { return shown(player["Fly again notice"]); }).wait(10).closeAd();
+    EXPECT_TRUE(shown(player["Fly again notice"]));
+    EXPECT_FALSE(shown(player["Msgtxt"]));
+
+    player.startLevel(2).wait(1);
+    EXPECT_FALSE(shown(player["Fly again notice"]));
+    EXPECT_TRUE(shown(player["Msgtxt"]));
+}
+
 TEST(Menus, LevelButtonsAreColouredByScoreAndProgress) {
     const TempFolder folder;
     {
