@@ -1,0 +1,148 @@
+// The AI pilot and the autopilot.
+
+#include <gmock/gmock.h>
+
+#include "game/aircraft/jet/tower.h"
+#include "game/missions/mission_controller.h"
+#include "tests/game/jet/sortie.h"
+
+using namespace game;
+
+namespace {
+
+/// Follows a jet round taxiway, queue, runway, route, approach and stand. It drains the tank and the gun
+/// after each take-off, so that the jet comes home and has something to fetch.
+class LoopCounter {
+public:
+    explicit LoopCounter(F16& jet) : jet_(jet) {}
+
+    int loops() {
+        if (!jet_ || jet_->carptin > 0)
+            throw PlayerStuck("a jet crashed after step " + std::to_string(step_));
+        if (jet_->havsıra == step_) return loops_;
+        if (jet_->havsıra == airfield::kNone) {
+            jet_->fuel = 400;
+            jet_->mermi = 0;
+        }
+        if (step_ == airfield::kService) {
+            EXPECT_GT(jet_->fuel, 980);
+            EXPECT_EQ(jet_->mermi, 2000);
+            ++loops_;
+        }
+        step_ = jet_->havsıra;
+        return loops_;
+    }
+
+private:
+    Ref<F16> jet_;
+    int step_ = airfield::kTaxiOut;
+    int loops_ = 0;
+};
+
+constexpr double kSecondsPerLoop = 900;
+
+class AirfieldLoop : public testing::TestWithParam<int> {
+protected:
+    Sortie sortie{GetParam()};
+    Player& player = sortie.player;
+};
+
+TEST_P(AirfieldLoop, AnAiJetGoesRoundTwice) {
+    player.startFreeFlight("freerunfour");
+    LoopCounter counter(sortie.jet("F16-10"));
+    player.waitUntil("two loops", 2 * kSecondsPerLoop, [&] { return counter.loops() == 2; });
+}
+
+TEST_P(AirfieldLoop, TheAutopilotGoesRoundTwiceInEitherJet) {
+    for (const bool su27 : {false, true}) {
+        sortie.startFreeFlight(su27);
+        player.tap("Autopiloton");
+        LoopCounter counter(sortie.jet());
+        player.waitUntil("two loops", 2 * kSecondsPerLoop, [&] { return counter.loops() == 2; });
+    }
+}
+
+TEST_P(AirfieldLoop, ThreeJetsShareOneAirfield) {
+    player.startFreeFlight("freerunfour");
+    LoopCounter first(sortie.jet("F16-10")), second(sortie.addAiJet("F16-11", {260, 2, 440})),
+        third(sortie.addAiJet("F16-12", {260, 2, 500}));
+    player.waitUntil("two loops of each", 3 * kSecondsPerLoop, [&] {
+        return std::min({first.loops(), second.loops(), third.loops()}) >= 2;
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Jets, AirfieldLoop, testing::Values(30, 60), testing::PrintToStringParamName());
+
+TEST(Tower, ADeletedJetGivesUpItsSlots) {
+    Sortie sortie;
+    const Tower& tower = sortie.player.get<Tower>("blue/Tower");
+    sortie.player.startFreeFlight("freerunfour");
+    sortie.player.waitUntil("the queue", 200, [&] { return bool(tower.a[Tower::kQueueHead]); });
+    sortie.player.startFreeFlight("freerunfour");
+    EXPECT_FALSE(tower.a[Tower::kQueueHead]);
+}
+
+TEST(Autopilot, FliesHomeIfTheAirfieldIsChosenWithNoProcedureUnderWay) {
+    Sortie sortie;
+    sortie.startLevel(2);
+    sortie.jet().navsıra = route::kAirfield;
+    sortie.player.wait(5).tap("Autopiloton");
+    EXPECT_EQ(sortie.jet().havsıra, airfield::kLongFinal);
+}
+
+class AirCombat : public testing::Test {
+protected:
+    /// The enemy of the missile duel, with the player's jet straight ahead of it.
+    AirCombat() {
+        sortie.startLevel(3);
+        sortie.player.wait(5);
+        enemy = sortie.jet("Su27-01");
+        const Object& target = sortie.jet().object();
+        enemy->object().setPosition(target.position() + enemy->object().forward() * 30000.0f);
+    }
+
+    Sortie sortie;
+    Ref<F16> enemy;
+};
+
+TEST_F(AirCombat, AnAttackIsNeverSavedAsTheThingToGoBackTo) {
+    enemy->navsıra = route::kAttack;
+    enemy->navsıraorj = 3;
+    sortie.player.tick();
+    EXPECT_EQ(enemy->navsıra, route::kArmedAttack);
+    EXPECT_EQ(enemy->Targetname, "F16-01");
+    EXPECT_EQ(enemy->misilenumber, stations::kLastAirToAir);
+    EXPECT_EQ(enemy->navsıraorj, 3);
+}
+
+TEST_F(AirCombat, WithItsTargetGoneAJetReturnsToTheRoute) {
+    // Too little fuel to look for the player.
+    enemy->fuel = 150;
+    for (const auto& [saved, resumed] : {std::pair(route::kNone, 1), std::pair(6, 7)}) {
+        enemy->navsıra = route::kArmedAttack;
+        enemy->navsıraorj = saved;
+        enemy->Targetname = "F16-gone";
+        sortie.player.tick();
+        EXPECT_EQ(enemy->navsıra, resumed);
+        EXPECT_EQ(enemy->Targetname, "");
+    }
+}
+
+TEST_F(AirCombat, OnlyThePlayersCrashFailsTheLevelAndAHitEjectsHimAfterAMoment) {
+    enemy->carptin = kStep;
+    sortie.player.wait(1);
+    EXPECT_EQ(sortie.player.missions().Gamelevel, 3);
+
+    sortie.jet().carptin = kStep;
+    sortie.player.wait(0.2);
+    EXPECT_TRUE(sortie.jet().holdsPilot());
+    EXPECT_EQ(sortie.player.missions().Gamelevel, levels::kAborted);
+    sortie.player.wait(0.2);
+    EXPECT_FALSE(sortie.jet().holdsPilot());
+
+    // One jet explodes at a time.
+    EXPECT_FALSE(sortie.player.find("F16-01/paat1"));
+    sortie.player.waitUntil("both wrecks to go", 15, [&] { return !enemy && !sortie.player.find("F16-01"); });
+}
+
+}  // namespace
