@@ -9,6 +9,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/ui.h"
 #include "game/online/content_formats.h"
 #include "game/online/data_folder.h"
 #include "game/online/profile_widgets.h"
@@ -95,12 +96,18 @@ void Userbilgiler::physicsStep() {
     if (playing) return;
     gateUploadButton();
     markSkip();
+    keepLoginFocus();
     advanceLanguage();
 }
 
 void Userbilgiler::markSkip() {
     if (contains(textOf(kMessage), kUnreachable)) ie_error = true;
     if (ie_error) textOf(kSaveLabel) = kSkip;
+}
+
+/// The tap that closes the loader's ad takes the focus away.
+void Userbilgiler::keepLoginFocus() const {
+    if (shown(*find(kLoginPanel)) && !engine().ui().focus()) find(kLoginField)->get<InputField>().focus();
 }
 
 // The nation

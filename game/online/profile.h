@@ -115,6 +115,7 @@ private:
     void forgetProfile();
     void countWrongPin();
     void markSkip();
+    void keepLoginFocus() const;
     std::string chosenNation() const;
     std::string recordPath(std::string_view nickname) const;
     /// In the registration form and on the score panel.
