@@ -103,6 +103,8 @@ void addCamera(TestWorld& world, const Options& options) {
                     name, options.fieldOfView, options.layers));
     world[name].setPosition({options.from[0], options.from[1], options.from[2]});
     world[name].lookAt({options.at[0], options.at[1], options.at[2]});
+    if (const Ref<Object> nearSea = world.scene().find("Water4Adv"))
+        nearSea->setPosition({options.from[0], nearSea->position().y, options.from[2]});
 }
 
 void printFrameTime(Graphics& graphics, int frames) {

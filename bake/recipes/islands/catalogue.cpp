@@ -61,6 +61,9 @@ Island home(const Layout& layout) {
                      {{-700, 2280}, {260, 200}}},
     };
     addAirfield(island, layout, {0, 0});
+    // The way out to sea for low flying.
+    island.flats.push_back({-150, 1600, 300, 1400});
+    island.clearings.push_back({{{0, 2200}, {0, 3400}}, 130});
     return island;
 }
 

@@ -5,6 +5,11 @@
 #include <GLES2/gl2ext.h>
 #include <SDL.h>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include "engine/core/text.h"
 #include "engine/render/graphics.h"
 
 namespace engine {
@@ -17,6 +22,10 @@ GraphicsError lastError() {
 }  // namespace
 
 GlContext::GlContext(SDL_Window* window) : window_(window), hidden_(!window) {
+#ifdef __SANITIZE_ADDRESS__
+    // The driver never frees what it allocates as it is loaded.
+    const __lsan::ScopedDisabler notOurLeaks;
+#endif
     if (hidden_) openHiddenWindow();
     if (window_) context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
@@ -72,7 +81,9 @@ GlAbilities GlAbilities::probe() {
         if (clipControl) clipControl(GL_LOWER_LEFT_EXT, GL_ZERO_TO_ONE_EXT);
         abilities.unitDepth = clipControl != nullptr;
     }
-    if (SDL_GL_ExtensionSupported("GL_EXT_texture_filter_anisotropic"))
+    // Mesa's software renderer offers it, but then takes minutes for a frame.
+    const bool software = contains(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe");
+    if (!software && SDL_GL_ExtensionSupported("GL_EXT_texture_filter_anisotropic"))
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &abilities.anisotropy);
     glGetIntegerv(GL_MAX_SAMPLES, &abilities.samples);
     return abilities;

@@ -123,6 +123,9 @@ void ViewPainter::paintDraw(const Draw& draw) {
     setState(draw);
     tools_.device.draw(draw.mesh ? tools_.device.geometry(*draw.mesh) : tools_.loose, draw.primitive,
                        draw.first, draw.count);
+    // Or the next material of this shader would inherit those that it does not set itself.
+    for (const auto& [name, vector] : material.vectors) program.set(name, Vec4(0));
+    for (const auto& [name, number] : material.floats) program.set(name, 0.0f);
 }
 
 /// The nearest first.

@@ -68,7 +68,7 @@ TEST_P(FreeFlight, FromTheApronRoundTheCircuitAndOutAgain) {
 
 TEST_P(FreeFlight, ThePadRefuelsAJetThatRollsOntoIt) {
     for (const Vec3& place : {Vec3(235, 2, 330), Vec3(210, 2, 420)}) pilot().taxiTo(place);
-    pilot().taxiTo({200, 2, 700}, 27);
+    pilot().taxiTo({200, 2, 700}, 28);
     pilot().letGo();
     player.wait(4);
     EXPECT_THAT(sortie.message(), StartsWith("Fuel : "));
