@@ -31,4 +31,8 @@ double costRatio(const std::function<void()>& work, const std::function<void()>&
 
 // The parts of the benchmark
 
+void measureDrawing(Results& results);
+void measureStartUp(Results& results);
 void measureIdleObjects(Results& results);
+void measureSimulation(Results& results);
+void measureService(Results& results);

@@ -11,14 +11,12 @@ struct Section {
     void (*measure)(Results&);
 };
 
-constexpr Section kSections[] = {
-    // Drawing
-
-    {"idle", measureIdleObjects},
-    // Simulation
-
-    // Network
-};
+/// Drawing comes first, so that the peak of memory is that of one game.
+constexpr Section kSections[] = {{"drawing", measureDrawing},
+                                 {"start", measureStartUp},
+                                 {"idle", measureIdleObjects},
+                                 {"simulation", measureSimulation},
+                                 {"service", measureService}};
 
 void printJson(const Results& results) {
     std::string members;

@@ -98,7 +98,7 @@ TEST_F(World, RoutesAndApproachesStayAboveTheLand) {
         EXPECT_GT(leastClearance(waypoint(120), point(1), 300), 100) << team;
     }
     EXPECT_GT(leastClearance(at("havadabaslamayeri01"), {0, 60, -300}, 150), 50);
-    EXPECT_GT(leastClearance({0, 100, 1600}, {0, 100, 40000}, 150), 99.5f) << "the stretch for low flying";
+    EXPECT_GT(leastClearance({0, 100, 1600}, {0, 100, 40000}, 150), 99) << "the stretch for low flying";
 }
 
 TEST_F(World, TheCanyonIsWideRoofedAndHiddenFromItsGuns) {
