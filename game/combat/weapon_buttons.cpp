@@ -37,10 +37,19 @@ void Targetdesign::describe(Fields& fields) {
 }
 
 void Targetdesign::physicsStep() {
+    countRoundsOfNewVehicle();
     if (gunfireenable && gunfiresayac == 0) shoot();
     gunfiresayac += kStep;
     if (gunfiresayac > gunfirerate) gunfiresayac = 0;
     followSpaceBar();
+}
+
+void Targetdesign::countRoundsOfNewVehicle() {
+    const Ref<Object> vehicle = find(names::kPilot)->parent();
+    if (!vehicle || vehicle == counted_) return;
+    counted_ = vehicle;
+    if (const F16* jet = vehicle->tryGet<F16>()) showRounds(jet->mermi);
+    if (const Ah64D* helicopter = vehicle->tryGet<Ah64D>()) showRounds(helicopter->mermi);
 }
 
 void Targetdesign::shoot() {

@@ -42,6 +42,7 @@ public:
 private:
     /// The jet the pilot sits in, or nullptr.
     F16* flownJet() const;
+    void countRoundsOfNewVehicle();
     void shoot();
     void fireRifle(Object& pilot);
     void fireCannon(int& rounds, Object& muzzle, float roundScale);
@@ -49,6 +50,8 @@ private:
     void followSpaceBar();
 
     bool spaceWasHeld_ = false;
+    /// The vehicle whose rounds the button shows.
+    Ref<Object> counted_;
 };
 
 /// The sound of the gun button.

@@ -49,6 +49,7 @@ Mesh tub() {
     return walls.addMirrorImage()
         .add(boxBetween({-0.5f, kFloor - 0.02f, -4.5f}, {0.5f, kFloor, -1}))
         .add(boxBetween({-0.56f, kFloor, -2.52f}, {0.56f, 2.2f, -2.48f}))
+        .add(boxBetween({-0.57f, kFloor, -3.9f}, {0.57f, 1.95f, -3.88f}))
         .paint(kTub)
         // The rear seat's instruments, and the deck under the windscreen.
         .add(boxBetween({-0.44f, 2.1f, -2.45f}, {0.44f, 2.78f, -2.15f}).paint(kTrim))

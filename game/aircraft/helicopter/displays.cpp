@@ -92,6 +92,7 @@ void Ah64D::poseControls() const {
 
 void Ah64D::updateReadouts() const {
     std::string& speedText = find("kafaspeed")->get<Text>().text;
+    if (ign == TurbineState::Off) speedText.clear();
     if (gaznegatif < -1 && ign == TurbineState::Stopping) speedText = "EStop";
     if (gaznegatif < -1 && ign == TurbineState::Starting) speedText = "EStart";
     if (gaznegatif > -1) speedText = "Spd:" + wholeText(spd2);

@@ -34,6 +34,15 @@ TEST_F(Convoy, TheEscortFailsWhenTheEnemyReachesTheConvoy) {
     EXPECT_EQ(player.levelScore(22), 0);
 }
 
+TEST_F(Convoy, ANewSortieShowsNothingOfTheLastOne) {
+    player.startLevel(23).wait(6).tap("Fire button");
+    ASSERT_NE(player.text("Fireguntxtobj"), "GUNF \n2000");
+    ASSERT_EQ(player.text("kafaspeed"), "Spd:0");
+    player.startLevel(21).wait(1);
+    EXPECT_EQ(player.text("Fireguntxtobj"), "GUNF \n2000");
+    EXPECT_EQ(player.text("kafaspeed"), "");
+}
+
 TEST_F(Convoy, AllFiveTrucksDriveTheirLoopWithBothStops) {
     player.startLevel(22);
     HelicopterPilot pilot(player);
