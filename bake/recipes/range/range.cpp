@@ -99,7 +99,7 @@ Model outpost(const Layout& layout) {
     site.build(tent(), pad + Vec2(-30, 26), 290);
     site.build(tent(), pad + Vec2(-35, 12), 285);
     site.build(blastWall(18), pad + Vec2(34, 18), 75);
-    site.erect(windsock(), pad + Vec2(-18, 48), 80);
+    site.erect(windsock(), pad + Vec2(-38, 44), 80);
     site.park(fuelTruck(), pad + Vec2(27, 2), 170);
     site.park(crates(), pad + Vec2(-22, 20), 30);
     return site.model();
