@@ -18,6 +18,8 @@ constexpr std::size_t kMostSounds = 32;
 constexpr float kFreshSound = 0.1f;
 /// A voice that has strayed this many seconds from the engine's clock, as after a stall, is put back.
 constexpr float kLargestDrift = 0.75f;
+/// Most sources play far below full volume; the limiter takes care of those that do not.
+constexpr float kMasterGain = 2.2f;
 
 std::string reversed(const SoundClip& clip) {
     const std::string_view samples = clip.samples();
@@ -91,6 +93,7 @@ std::unique_ptr<Mixer> Mixer::intoMemory(int sampleRate) {
 Mixer::Mixer(std::unique_ptr<Output> output) : output_(std::move(output)), voices_(2 * kMostSounds) {
     output_->use();
     alDistanceModel(AL_NONE);
+    alListenerf(AL_GAIN, kMasterGain);
     for (Voice& voice : voices_) alGenSources(1, &voice.source);
 }
 

@@ -114,6 +114,7 @@ TEST_F(Sound, TheMixFollowsVolumeSideAndMuting) {
     audio.openRecorder();
     source.setClip(clipOf(1));
     source.setLoop(true);
+    source.volume = 0.5f;
     source.play();
     const Vec2 full = listen(0.2);
     EXPECT_GT(full.x, 0.3);
@@ -125,7 +126,7 @@ TEST_F(Sound, TheMixFollowsVolumeSideAndMuting) {
     };
     source.volume = 0.125f;
     source.gain = 2;
-    EXPECT_NEAR(settled().x, full.x / 4, 0.01);
+    EXPECT_NEAR(settled().x, full.x / 2, 0.01);
     source.panned = true;
     const Vec2 aside = settled();
     EXPECT_GT(aside.y, 2 * aside.x);
