@@ -28,13 +28,13 @@ inline const Material kDirt{.texture = kSceneryTextures + "dirt.png",
 inline Material paving(const std::string& picture, double depthBias) {
     return {
         .texture = kSceneryTextures + picture,
-        .extras = {{"depthBias", depthBias}, {"order", -1}, {"detail", kGritTexture}, {"detailSize", 5.0}}};
+        .extras = {{"depthBias", depthBias}, {"order", -1}, {"detail", kGritTexture}, {"detailSize", 4.0}}};
 }
 inline const Material kAsphalt = paving("asphalt.png", 2);
 inline const Material kSlabs = paving("slabs.png", 3);
 inline const Material kRunway = paving("runway.png", 3);
 inline const Material kMarking{
-    .extras = {{"depthBias", 4.0}, {"detail", kGritTexture}, {"detailSize", 5.0}, {"backlight", 0.4}}};
+    .extras = {{"depthBias", 4.0}, {"detail", kGritTexture}, {"detailSize", 4.0}, {"backlight", 0.4}}};
 inline const Material kStencil{.texture = kBoards.texture,
                                .alpha = Alpha::Blend,
                                .extras = {{"depthBias", 5.0}, {"order", -8}, {"backlight", 0.4}}};

@@ -18,9 +18,9 @@ constexpr float kTopHeight = 640;
 constexpr float kNetHeight = 500;
 /// From the middle of the canyon to its rims. At the markers' height the walls are about 100 nearer.
 constexpr float kHalfWidth = 520;
-constexpr float kColumnSpacing = 75;
+constexpr float kColumnSpacing = 52;
 constexpr float kStrataLength = 1100;
-constexpr std::size_t kColumnsPerPiece = 24;
+constexpr std::size_t kColumnsPerPiece = 32;
 
 /// A cliff from its rim down, as (distance out from the rim, share of the height): faces between ledges, then
 /// scree.
@@ -68,11 +68,15 @@ std::vector<Section> cliffColumns(const Mesa& mesa) {
         const Vec2 at = mesa.rim[i % count];
         const Vec2 outward =
             rightOf(glm::normalize(mesa.rim[(i + 2) % count] - mesa.rim[(i + count - 2) % count]));
-        const float buttress = 55 * kRock.at(at / 520.0f) + 42 * kRock.at(at / 130.0f);
+        const float buttress =
+            110 * ramp(-0.12f, 0.12f, kRock.at(at / 430.0f)) - 95 + 40 * kRock.at(at / 110.0f);
         Section& column = columns.emplace_back();
         for (const Vec2& step : kProfile) {
             const Vec2 layer = at / 170.0f + step.y * 3.1f;
-            const float out = (step.x + buttress + 26 * kRock.at(layer)) * mesa.height / kTopHeight;
+            // Each bed of rock breaks off in its own places.
+            const float bed = glm::floor(column.size() / 2.0f);
+            const float block = 48 * ramp(-0.15f, 0.15f, kRock.at(at / 190.0f + bed * 7.3f)) - 24;
+            const float out = (step.x + buttress + block + 14 * kRock.at(layer)) * mesa.height / kTopHeight;
             const float sag = column.empty() ? 0 : 0.03f * kRock.at(layer + 50.0f);
             column.push_back(raised(at + outward * out, (step.y + sag) * mesa.height));
         }
@@ -86,7 +90,7 @@ Mesh cliff(const std::vector<Section>& columns, std::size_t first, std::size_t l
     std::vector<Section> used;
     for (std::size_t i = first; i < last; i += stride) used.push_back(columns[i]);
     used.push_back(columns[last]);
-    return sheet(used, 38).flip().edit([&](Vertex& vertex) {
+    return sheet(used, 24).flip().edit([&](Vertex& vertex) {
         const float along = glm::mix<float>(first, last, vertex.uv.y) * spacing;
         vertex.uv = {along / kStrataLength, 0.96f - 0.95f * vertex.position.y / kTopHeight};
     });
@@ -99,8 +103,9 @@ void addMesa(Model& model, const Mesa& mesa) {
     for (std::size_t first = 0; first + 1 < columns.size(); first += kColumnsPerPiece) {
         const std::size_t last = std::min(first + kColumnsPerPiece, columns.size() - 1);
         Node& piece = model.node("cliff").add(cliff(columns, first, last, 1, spacing), kCliff);
-        piece.levels = {{3000, {{cliff(columns, first, last, 2, spacing), kCliff}}},
-                        {7000, {{cliff(columns, first, last, 4, spacing), kCliff}}}};
+        piece.levels = {{2600, {{cliff(columns, first, last, 2, spacing), kCliff}}},
+                        {5500, {{cliff(columns, first, last, 4, spacing), kCliff}}},
+                        {10000, {{cliff(columns, first, last, 8, spacing), kCliff}}}};
         piece.extras = unshadowed;
     }
     Outline top;
@@ -152,7 +157,7 @@ Color strata(Vec2 uv) {
     const float varnish = Noise(3, 24).fractal(uv * Vec2(24, 3), 4, 0.7f);
     const float cracks = ramp(0.07f, 0, glm::abs(Noise(4, 40).fractal(uv * Vec2(40, 5), 2)));
     const float rubble = Noise(5, 96).fractal(uv * Vec2(96, 64), 3, 0.8f);
-    const float face = 0.17f * seams + 0.15f * varnish - 0.2f * cracks + 0.06f * rubble;
+    const float face = 0.13f * seams + 0.15f * varnish - 0.07f * cracks + 0.1f * rubble;
     const float scrub = ramp(0.5f, 0.7f, rubble) * scree;
     return mix(shade(color, 1 + glm::mix(face, 0.13f * rubble + 0.1f * varnish, scree)), rgb(0x626c3c),
                scrub);

@@ -18,7 +18,7 @@ Color shallows(Vec2 place, float inland) {
     const float out = -inland;
     const float depth = out * (1 + 0.7f * kPatches.fractal(place / 260.0f, 3));
     Color color = mix(rgb(0x9fd8c4), rgb(0x35b0b8), ramp(0, 90, depth));
-    color = mix(color, rgb(0x17759c), ramp(70, 300, depth));
+    color = mix(color, kDeepWater, ramp(70, 300, depth));
     const float surf = ramp(16, 3, out) + 0.5f * ramp(7, 0, glm::abs(out - 38));
     color = mix(color, rgb(0xf2f8f6), glm::clamp(surf * (0.65f + kGrain.at(place / 60.0f)), 0.0f, 1.0f));
     return withOpacity(color, ramp(kShallowsWidth, 20, out) * ramp(520, 0, depth - 20));
@@ -36,6 +36,13 @@ Color farmed(Color meadow, Vec2 place, const Cover& cover, float dryness) {
     Color crop = kCrops[static_cast<std::size_t>(cover.crop * kCrops.size())];
     crop = mix(mix(crop, rgb(0xb5a266), dryness * 0.5f), meadow, 0.25f);
     return mix(crop, rgb(0x38552c), cover.hedge * (0.65f + 0.5f * kGrain.at(place / 22.0f)));
+}
+
+/// Worn patches, and the stripes that the mowers leave.
+Color mown(Color meadow, Vec2 place) {
+    const float worn = ramp(-0.1f, 0.8f, kPatches.fractal(place / 95.0f, 4, 0.7f));
+    const float stripe = ramp(-0.5f, 0.5f, glm::sin(place.x / 6));
+    return shade(mix(meadow, rgb(0x9c9c5c), 0.55f * worn), 0.97f + 0.07f * stripe);
 }
 
 Color canopy(Vec2 place, float height) {
@@ -56,6 +63,7 @@ Color ground(const Land& land, Vec2 place, const Relief& relief, Vec3 normal) {
     const float steepness = glm::length(onPlan(normal)) + 0.1f * roughness;
 
     Color color = farmed(grass(place, relief, dryness), place, cover, dryness);
+    color = mix(color, mown(color, place), cover.cleared);
     color = mix(color, canopy(place, relief.height), cover.woods);
     const float bare =
         steepness + 0.3f * ramp(450, 1200, relief.height) + 0.15f * ramp(200, 40, relief.inland);
@@ -95,7 +103,7 @@ Image paintGround(const Land& land, Rect square, int pixels) {
     }
     const auto at = [&](int x, int y) -> const Relief& { return reliefs[(y + 1) * (pixels + 2) + x + 1]; };
 
-    Image image(pixels, pixels, withOpacity(rgb(0x17759c), 0));
+    Image image(pixels, pixels, withOpacity(kDeepWater, 0));
     for (int y = 0; y < pixels; ++y) {
         for (int x = 0; x < pixels; ++x) {
             const Relief& relief = at(x, y);
@@ -131,8 +139,8 @@ Image groundGrain() {
     return Image::generate(512, 512, [](Vec2 uv) {
         const float tufts = Noise(1, 64).fractal(uv * 64.0f, 3, 0.95f);
         const float patches = Noise(2, 6).fractal(uv * 6.0f, 4, 0.8f);
-        const float grey = 0.5f + 0.085f * tufts + 0.05f * patches;
-        return Color{grey + 0.02f * patches, grey, grey - 0.01f * tufts};
+        const float grey = 0.5f + 0.11f * tufts + 0.075f * patches;
+        return Color{grey + 0.035f * patches, grey, grey - 0.01f * tufts};
     });
 }
 

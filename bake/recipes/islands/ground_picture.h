@@ -5,6 +5,9 @@
 
 namespace bake {
 
+/// What the shallows fade into.
+inline constexpr Color kDeepWater = rgb(0x135f8e);
+
 /// A square of land and shallows as seen from above, with the sun's shading in it. x runs across and z down,
 /// and the centres of the outermost pixels lie on the square's edges, so that neighbours join without a seam.
 /// The shallows fade to clear.

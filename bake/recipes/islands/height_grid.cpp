@@ -1,7 +1,13 @@
 #include "bake/recipes/islands/height_grid.h"
 
+#include <algorithm>
+
 namespace bake {
 namespace {
+
+constexpr float kAlwaysSplit = 1e9f;
+/// From the shore to where the shallows have mostly faded.
+constexpr float kOpenWater = 280;
 
 /// A height as it matters to the eye: the waterline counts more, and the depths not at all.
 float weighted(float height) {
@@ -42,13 +48,21 @@ void HeightGrid::measureErrors(const Land& land) {
 void HeightGrid::measureError(const Land& land, Point middle, Point toEnd, Point toChild) {
     const auto height = [&](Point point) { return weighted(reliefs_[index(point)].height); };
     float error = glm::abs(height(middle) - (height(middle - toEnd) + height(middle + toEnd)) / 2);
-    if (error > 0 && land.distanceToFlats(placeOf(middle)) < square_.width / kCells) error = 1e9f;
+    if (error > 0 && land.distanceToFlats(placeOf(middle)) < square_.width / kCells) error = kAlwaysSplit;
+
+    if (spansOpenWater(middle - toEnd, middle + toEnd)) error = kAlwaysSplit;
 
     for (int turn = 0; turn < 4; ++turn, toChild = {toChild.y, -toChild.x}) {
         const Point child = middle + toChild;
         if (child == glm::clamp(child, 0, kCells)) error = glm::max(error, errors_[index(child)]);
     }
     errors_[index(middle)] = error;
+}
+
+bool HeightGrid::spansOpenWater(Point a, Point b) const {
+    const auto inland = [&](Point point) { return reliefs_[index(point)].inland; };
+    return std::max(inland(a), inland(b)) > 0 &&
+           std::min({inland(a), inland(b), inland((a + b) / 2)}) < -kOpenWater;
 }
 
 bool HeightGrid::splits(const Triangle& triangle, float tolerance) const {

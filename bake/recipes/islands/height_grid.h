@@ -38,6 +38,8 @@ private:
     Vertex vertex(Point point, float height) const;
     void measureErrors(const Land& land);
     void measureError(const Land& land, Point middle, Point toEnd, Point toChild);
+    /// Whether an edge from the land would stand above open water, where nothing hides it.
+    bool spansOpenWater(Point a, Point b) const;
     bool splits(const Triangle& triangle, float tolerance) const;
     void addTriangles(Mesh& mesh, const Triangle& triangle, float tolerance) const;
     bool touchesShore(Point corner, int cells) const;

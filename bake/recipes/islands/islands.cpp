@@ -148,7 +148,7 @@ private:
         const Rect reach = reachOf(island_);
         const Vec2 pixels =
             Vec2(reach.width, reach.height) / island_.squareSize * float{kDistantPixelsPerSquare};
-        Image picture(static_cast<int>(pixels.x), static_cast<int>(pixels.y), rgb(0x17759c));
+        Image picture(static_cast<int>(pixels.x), static_cast<int>(pixels.y), kDeepWater);
         const Painter painter = Painter(picture).within({0, 0, pixels.x, pixels.y}, reach);
         Mesh mesh;
         for (const Square& square : squares_) {

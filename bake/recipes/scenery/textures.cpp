@@ -22,7 +22,9 @@ float lines(float x, float count, float width) {
 }
 
 Color grit(Vec2 uv) {
-    return shade(rgb(0x808080), 1 + 0.075f * mottle(1, uv, 64, 2) + 0.04f * mottle(2, uv, 6, 3));
+    return shade(rgb(0x808080), 1 + 0.05f * mottle(1, uv, 96, 2) +
+                                    0.07f * (Noise(19).speckle(uv * 512.0f) - 0.5f) +
+                                    0.04f * mottle(2, uv, 6, 4));
 }
 
 Color cladding(Vec2 uv) {
@@ -44,10 +46,10 @@ Color asphalt(Vec2 uv) {
 }
 
 Color slabs(Vec2 uv) {
-    const float joints = glm::max(lines(uv.x, 4, 0.014f), lines(uv.y, 4, 0.014f));
+    const float joints = glm::max(lines(uv.x, 4, 0.009f), lines(uv.y, 4, 0.009f));
     const float oil = ramp(0.45f, 1.0f, mottle(10, uv, 5, 5));
-    const float tone = 0.95f + 0.1f * Noise(11).speckle(uv * 4.0f) + 0.04f * mottle(12, uv, 8, 5);
-    return shade(rgb(0xaaa8a0), tone - 0.14f * oil - 0.38f * joints);
+    const float tone = 0.95f + 0.07f * Noise(11).speckle(uv * 4.0f) + 0.04f * mottle(12, uv, 8, 5);
+    return shade(rgb(0xa29f96), tone - 0.15f * oil - 0.38f * joints);
 }
 
 /// The whole runway, with its start at the bottom.
@@ -111,11 +113,11 @@ Image lettering() {
 }  // namespace
 
 void runRecipe(Output& output) {
-    output.save(kGritTexture, Image::generate(256, 256, grit));
+    output.save(kGritTexture, Image::generate(512, 512, grit));
     output.save(kCladding.texture, Image::generate(128, 128, cladding));
     output.save(kConcrete.texture, Image::generate(256, 256, concrete));
     output.save(kAsphalt.texture, Image::generate(512, 512, asphalt));
-    output.save(kSlabs.texture, Image::generate(512, 512, slabs));
+    output.save(kSlabs.texture, Image::generate(1024, 1024, slabs));
     output.save(kRunway.texture, Image::generate(256, 1024, runway));
     output.save(kDirt.texture, Image::generate(256, 256, dirt));
     output.save(kFacade.texture, facade());
