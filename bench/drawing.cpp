@@ -28,11 +28,11 @@ objects:
       MeshRenderer:
         mesh: quad
         castShadows: false
-        material: {texture: textures/loader/dawn.png, depthTest: false}
+        material: {texture: textures/sky.png, depthTest: false}
 )";
 
 /// The view and the reference take turns, so that a busy machine slows both.
-constexpr int kRounds = 10, kTicksInRound = 5, kReferenceFramesInRound = 10;
+constexpr int kRounds = 16, kTicksInRound = 5, kReferenceFramesInRound = 10;
 /// Frames in which shaders are compiled and textures uploaded.
 constexpr int kWarmUpFrames = 12;
 

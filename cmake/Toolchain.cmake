@@ -1,6 +1,7 @@
 # Compiler and linker settings shared by every target.
 
 option(COLDSTART_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(COLDSTART_FUZZ "Build the fuzzers too, with the sanitizers; needs clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -20,7 +21,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 include_directories(${PROJECT_SOURCE_DIR})
 
-if(COLDSTART_SANITIZE)
+if(COLDSTART_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+if(COLDSTART_SANITIZE OR COLDSTART_FUZZ)
     set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1")
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class Mesh;
+struct Mesh;
 struct Shape;
 
 /// A shape that rays hit and bodies touch. It belongs to the nearest RigidBody on or above its object, and

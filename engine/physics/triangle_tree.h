@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class Mesh;
+struct Mesh;
 
 using Triangle = std::array<btVector3, 3>;
 

@@ -15,7 +15,11 @@ constexpr int kLargestSide = 4096;
 }  // namespace
 
 std::shared_ptr<Texture> Texture::load(Assets& assets, const std::string& path) {
-    return path.starts_with(kRenderTargetPrefix) ? renderTarget(path) : fromPng(assets.read(path), path);
+    if (path.starts_with(kRenderTargetPrefix)) return renderTarget(path);
+    std::shared_ptr<Texture> texture = fromPng(assets.read(path), path);
+    // The game's own files stay where they are, so they need not be kept in memory as well.
+    if (assets.permanent()) texture->readPng_ = [&assets, path] { return assets.read(path); };
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::fromPng(std::string bytes, std::string name) {
@@ -28,7 +32,7 @@ std::shared_ptr<Texture> Texture::fromPng(std::string bytes, std::string name) {
 
     auto texture = fromBitmap({static_cast<int>(png.width), static_cast<int>(png.height)});
     texture->name = std::move(name);
-    texture->png_ = std::move(bytes);
+    texture->readPng_ = [bytes = std::move(bytes)] { return bytes; };
     return texture;
 }
 
@@ -46,8 +50,8 @@ std::shared_ptr<Texture> Texture::renderTarget(std::string name) {
 }
 
 Bitmap Texture::decode() const {
-    if (png_.empty()) return bitmap_;
-    auto bitmap = Bitmap::fromPng(png_, kLargestSide);
+    if (!readPng_) return bitmap_;
+    auto bitmap = Bitmap::fromPng(readPng_(), kLargestSide);
     if (!bitmap) throw ContentError(name + ": damaged PNG picture");
     return std::move(*bitmap);
 }

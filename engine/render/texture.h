@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,9 +28,9 @@ public:
     Bitmap decode() const;
 
 private:
-    /// Without pixels while `png_` holds them.
+    /// Without pixels while `readPng_` has them.
     Bitmap bitmap_;
-    std::string png_;
+    std::function<std::string()> readPng_;
     bool renderTarget_ = false;
 };
 

@@ -42,6 +42,8 @@ public:
         return source_->read(path) || (fallback_ && fallback_->has(path));
     }
     const FileSource& source() const { return *source_; }
+    /// Whether these are the game's own files, which last as long as the engine, rather than a package's.
+    bool permanent() const { return !fallback_; }
 
     template <class T>
     std::shared_ptr<T> load(const std::string& path) {

@@ -12,6 +12,10 @@ namespace {
 
 /// Beyond this many halvings, neighbouring letters of an atlas would run together.
 constexpr int kLetterLevels = 4;
+/// Beyond this many bytes, textures that have not been drawn for some frames make room. They are uploaded
+/// again when they are next seen.
+constexpr std::size_t kTextureBudget = 60 << 20;
+constexpr std::uint64_t kFramesKept = 30;
 
 void configure(GLuint sampler, GLint minify, GLint wrap) {
     glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minify);
@@ -65,7 +69,21 @@ void Device::beginFrame(int quality) {
     std::erase_if(meshes_, expired);
     std::erase_if(textures_, expired);
     std::erase_if(targets_, [](const auto& entry) { return entry.second.texture.expired(); });
+    ++frame_;
+    dropUnseenTextures();
     if (std::exchange(quality_, &kQualityPresets[quality]) != quality_) applyFiltering();
+}
+
+void Device::dropUnseenTextures() {
+    std::size_t bytes = 0;
+    for (const auto& [texture, entry] : textures_) bytes += entry.copy.bytes;
+    while (bytes > kTextureBudget) {
+        const auto oldest = std::ranges::min_element(
+            textures_, {}, [](const auto& entry) { return entry.second.copy.lastFrame; });
+        if (frame_ - oldest->second.copy.lastFrame <= kFramesKept) return;
+        bytes -= oldest->second.copy.bytes;
+        textures_.erase(oldest);
+    }
 }
 
 void Device::applyFiltering() {
@@ -107,12 +125,16 @@ GLuint Device::textureName(const Texture& texture) {
         const auto target = targets_.find(texture.name);
         return target == targets_.end() ? textureName(*clear_) : target->second.surface.texture();
     }
-    const auto [name, fresh] = entryFor(textures_, texture);
+    const auto [uploaded, fresh] = entryFor(textures_, texture);
     if (fresh) {
-        glBindTexture(GL_TEXTURE_2D, *name);
-        upload(texture.decode());
+        const Bitmap bitmap = texture.decode();
+        glBindTexture(GL_TEXTURE_2D, uploaded->name);
+        upload(bitmap);
+        // The reduced sizes add a third.
+        uploaded->bytes = bitmap.pixels.size() * 4 / 3;
     }
-    return *name;
+    uploaded->lastFrame = frame_;
+    return uploaded->name;
 }
 
 void Device::bind(int unit, const Texture* texture, bool clamp) {

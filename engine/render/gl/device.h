@@ -57,15 +57,23 @@ private:
         Copy copy;
     };
 
+    struct UploadedTexture {
+        GlTexture name;
+        std::size_t bytes = 0;
+        std::uint64_t lastFrame = 0;
+    };
+
     GLuint textureName(const Texture& texture);
+    void dropUnseenTextures();
     void applyFiltering();
 
     const Assets& shaders_;
     GlAbilities abilities_;
     const QualityPreset* quality_ = nullptr;
+    std::uint64_t frame_ = 0;
     std::map<std::string, Program> programs_;
     std::unordered_map<const Mesh*, Cached<Mesh, Geometry>> meshes_;
-    std::unordered_map<const Texture*, Cached<Texture, GlTexture>> textures_;
+    std::unordered_map<const Texture*, Cached<Texture, UploadedTexture>> textures_;
     std::unordered_map<const GlyphAtlas*, GlTexture> atlases_;
     std::map<std::string, Target> targets_;
     GlSampler repeating_, clamped_, fullSize_, letters_;
