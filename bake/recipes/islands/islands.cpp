@@ -25,9 +25,13 @@ struct Fineness {
     float tolerance, from;
 };
 constexpr Fineness kNear{1 / 620.0f, 0};
-constexpr Fineness kFarther[] = {{1 / 260.0f, 1300}, {1 / 130.0f, 4500}, {1 / 60.0f, 13000}};
+constexpr Fineness kFarther[] = {
+    {1 / 240.0f, 1300}, {1 / 130.0f, 4000}, {1 / 90.0f, 8000}, {1 / 55.0f, 14000}};
 constexpr float kDistantTolerance = 1 / 50.0f;
-constexpr int kDistantPixelsPerSquare = 128;
+
+/// From here on a square is drawn from its island's overview, so its own picture need not be in memory.
+constexpr float kOverviewFrom = 8000;
+constexpr int kOverviewPixelsPerSquare = 192;
 
 struct Square {
     Rect area;
@@ -50,7 +54,7 @@ Rect reachOf(const Island& island) {
 /// Sharpest where aircraft stand, and coarse where there is little but water.
 int pixelsFor(const Land& land, Rect area, const Mesh& surface) {
     if (land.distanceToFlats(area.center()) == 0) return 1024;
-    return surface.triangleCount() < 60 ? 256 : 512;
+    return surface.triangleCount() < 150 ? 256 : 512;
 }
 
 std::vector<Square> survey(const Land& land) {
@@ -75,15 +79,24 @@ std::vector<Square> survey(const Land& land) {
     return squares;
 }
 
+Mesh onOwnPicture(Mesh mesh, const Square& square) {
+    return mesh.mapInto(Rect{}.inset(0.5f / square.picture.width()));
+}
+
+Material overWater(Material material) {
+    material.alpha = Alpha::Blend;
+    material.extras.insert({{"depthBias", 1.0}, {"order", -10}});
+    return material;
+}
+
 class IslandBaker {
 public:
     IslandBaker(Output& output, const Island& island)
         : output_(output), island_(island), land_(island), squares_(survey(land_)) {}
 
     void run() {
-        Model tile;
-        tile.nodes = {detailedTerrain(), distantTerrain(), chart()};
-        save("", tile);
+        const Material overview = saveOverview();
+        save("", {{detailedTerrain(overview), distantTerrain(overview), chart()}});
         save("_ground", {{ground()}});
         if (!island_.settled()) return;
         save("_woods", woods());
@@ -116,49 +129,72 @@ private:
         return mesh.add(square.heights.skirt(mesh, 4 * tolerance));
     }
 
-    Node detailedTerrain() {
+    /// The whole island in one small picture, which `onOverview` maps a mesh to.
+    Material saveOverview() {
+        const Rect reach = reachOf(island_);
+        const auto pixels = [&](float length) {
+            return static_cast<int>(length / island_.squareSize * kOverviewPixelsPerSquare + 0.5f);
+        };
+        Image picture(pixels(reach.width), pixels(reach.height), withOpacity(kDeepWater, 0));
+        for (const Square& square : squares_) {
+            const Image small = square.picture.resized(kOverviewPixelsPerSquare, kOverviewPixelsPerSquare);
+            const int left = pixels(square.area.x - reach.x);
+            const int top = pixels(square.area.y - reach.y);
+            for (int y = 0; y < small.height(); ++y) {
+                for (int x = 0; x < small.width(); ++x) {
+                    if (small.at(x, y).a > 0) picture.at(left + x, top + y) = small.at(x, y);
+                }
+            }
+        }
+        return {.texture = savePicture("overview", picture), .extras = {{"clamp", true}}};
+    }
+
+    Mesh onOverview(Mesh mesh) const {
+        const Rect reach = reachOf(island_);
+        return mesh.project(raised(reach.at({0, 0})), kRight * reach.width, kForward * reach.height);
+    }
+
+    Node landOf(const Square& square, const Material& own, const Material& overview) const {
+        Material grainy = own;
+        grainy.extras.insert({{"detail", kGrainTexture}, {"detailSize", 56.0}});
+        Node land{.name = "land", .extras = {{"castShadows", false}}};
+        land.add(onOwnPicture(skirted(square, kNear.tolerance), square), grainy);
+        for (const Fineness& fineness : kFarther) {
+            const Mesh mesh = skirted(square, fineness.tolerance);
+            if (mesh.indices.empty()) break;
+            const bool far = fineness.from >= kOverviewFrom;
+            land.levels.push_back(
+                {fineness.from,
+                 {far ? Surface{onOverview(mesh), overview} : Surface{onOwnPicture(mesh, square), own}}});
+        }
+        return land;
+    }
+
+    Node shallowsOf(const Square& square, const Material& own, const Material& overview) const {
+        const Mesh sheet = square.heights.shallows();
+        Node shallows{.name = "shallows", .extras = {{"castShadows", false}, {"receiveShadows", false}}};
+        if (sheet.indices.empty()) return shallows;
+        shallows.levels = {{kOverviewFrom, {{onOverview(sheet), overWater(overview)}}}};
+        return shallows.add(onOwnPicture(sheet, square), overWater(own));
+    }
+
+    Node detailedTerrain(const Material& overview) {
         Node terrain{.name = "TerrainHQ"};
         int number = 0;
         for (const Square& square : squares_) {
-            const Material plain{.texture = savePicture(std::to_string(++number), square.picture),
-                                 .extras = {{"clamp", true}}};
-            const Rect pixelCenters = Rect{}.inset(0.5f / square.picture.width());
-
-            Material grainy = plain;
-            grainy.extras.insert({{"detail", kGrainTexture}, {"detailSize", 56.0}});
-            Node& land =
-                terrain.child("land").add(skirted(square, kNear.tolerance).mapInto(pixelCenters), grainy);
-            land.extras = {{"castShadows", false}};
-            for (const Fineness& fineness : kFarther) {
-                const Mesh mesh = skirted(square, fineness.tolerance).mapInto(pixelCenters);
-                if (!mesh.indices.empty()) land.levels.push_back({fineness.from, {{mesh, plain}}});
-            }
-
-            Material water = plain;
-            water.alpha = Alpha::Blend;
-            water.extras.insert({{"depthBias", 1.0}, {"order", -10}});
-            Node& shallows =
-                terrain.child("shallows").add(square.heights.shallows().mapInto(pixelCenters), water);
-            shallows.extras = {{"castShadows", false}, {"receiveShadows", false}};
+            const Material own{.texture = savePicture(std::to_string(++number), square.picture),
+                               .extras = {{"clamp", true}}};
+            terrain.children.push_back(landOf(square, own, overview));
+            terrain.children.push_back(shallowsOf(square, own, overview));
         }
         return terrain;
     }
 
-    Node distantTerrain() {
-        const Rect reach = reachOf(island_);
-        const Vec2 pixels =
-            Vec2(reach.width, reach.height) / island_.squareSize * float{kDistantPixelsPerSquare};
-        Image picture(static_cast<int>(pixels.x), static_cast<int>(pixels.y), kDeepWater);
-        const Painter painter = Painter(picture).within({0, 0, pixels.x, pixels.y}, reach);
-        Mesh mesh;
-        for (const Square& square : squares_) {
-            painter.picture(square.area,
-                            square.picture.resized(kDistantPixelsPerSquare, kDistantPixelsPerSquare));
-            mesh.add(skirted(square, kDistantTolerance));
-        }
-        mesh.project(raised(reach.at({0, 0})), kRight * reach.width, kForward * reach.height);
+    Node distantTerrain(const Material& overview) const {
         Node terrain{.name = "TerrainLQ", .extras = {{"castShadows", false}, {"receiveShadows", false}}};
-        return terrain.add(mesh, {.texture = savePicture("distant", picture), .extras = {{"clamp", true}}});
+        for (const Square& square : squares_)
+            terrain.add(onOverview(skirted(square, kDistantTolerance)), overview);
+        return terrain;
     }
 
     Node chart() {

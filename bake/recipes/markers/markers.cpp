@@ -8,6 +8,10 @@ namespace {
 /// World units to one unit of a marker's model, at the scales that the missions give it.
 constexpr float kMarkerScale = 150;
 
+/// Unlike both the red rock and the green of the head-up display.
+constexpr Color kHighlight = rgb(0x4cd8ff);
+constexpr Color kRim = rgb(0x08243c);
+
 const Material kSign{.unlit = true, .doubleSided = true};
 
 /// A flat ring, or part of one, around the z axis.
@@ -31,20 +35,18 @@ Mesh arrows(float tip, float length, Color color) {
 
 /// A gate as wide as the distance within which a checkpoint counts.
 Mesh checkpoint() {
-    const Color green = rgb(0x35f58a);
-    Mesh mesh = band(92, 102, green).add(band(102, 105, rgb(0x0a3d24))).add(arrows(110, 26, colors::kWhite));
-    for (const float angle : {0, 90, 180, 270}) mesh.add(band(109, 115, green, angle - 28, angle + 28));
+    Mesh mesh = band(92, 102, kHighlight).add(band(102, 105, kRim)).add(arrows(110, 26, colors::kWhite));
+    for (const float angle : {0, 90, 180, 270}) mesh.add(band(109, 115, kHighlight, angle - 28, angle + 28));
     return mesh.scale(1 / kMarkerScale);
 }
 
 /// A bull's-eye as wide as its collider, in a frame that shows from afar.
 Mesh target() {
     const Color red = rgb(0xf5251b);
-    const Color yellow = rgb(0xffe03a);
-    Mesh mesh = arrows(38, 24, yellow);
+    Mesh mesh = arrows(38, 24, colors::kWhite).add(band(25, 30, kRim));
     for (int ring = 0; ring < 5; ++ring)
         mesh.add(band(ring * 5, ring * 5 + 5, ring % 2 ? colors::kWhite : red));
-    for (const float angle : {0, 90, 180, 270}) mesh.add(band(52, 58, yellow, angle - 24, angle + 24));
+    for (const float angle : {0, 90, 180, 270}) mesh.add(band(52, 61, kHighlight, angle - 24, angle + 24));
     return mesh.scale(1 / kMarkerScale);
 }
 
