@@ -25,21 +25,6 @@ private:
     float weight_ = 0;
 };
 
-/// Blurs the rows and swaps them with the columns, so that two passes blur both ways.
-Image blurAndTranspose(const Image& image, int radius) {
-    Image result(image.height(), image.width());
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            ColorSum sum;
-            for (int k = -radius; k <= radius; ++k) {
-                sum.add(image.at(std::clamp(x + k, 0, image.width() - 1), y), radius + 1 - std::abs(k));
-            }
-            result.at(y, x) = sum.mean();
-        }
-    }
-    return result;
-}
-
 png_byte toByte(float channel) {
     return static_cast<png_byte>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
 }
@@ -92,10 +77,6 @@ Image Image::resized(int width, int height) const {
         }
         return sum.mean();
     });
-}
-
-Image Image::blurred(int radius) const {
-    return blurAndTranspose(blurAndTranspose(*this, radius), radius);
 }
 
 Image& Image::tintClearPixels() {

@@ -24,7 +24,6 @@ public:
     /// Blends the four nearest pixels. Beyond the edges it gives the edges.
     Color sample(Vec2 uv) const;
     Image resized(int width, int height) const;
-    Image blurred(int radius) const;
 
     /// Gives fully clear pixels the picture's mean colour, so that filtering draws no dark rim around shapes.
     Image& tintClearPixels();

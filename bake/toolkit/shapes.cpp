@@ -111,10 +111,6 @@ Mesh sphere(float radius, int sides) {
     return lathe(profile, sides, 180);
 }
 
-Mesh torus(float radius, float tubeRadius, int sides, int tubeSides) {
-    return lathe(arc({radius, 0}, tubeRadius, 0, 360, tubeSides + 1), sides, 180);
-}
-
 Mesh lathe(const Outline& profile, int sides, float creaseAngle) {
     std::vector<Section> sections;
     for (const Vec2& point : profile) sections.push_back(section(ellipse({}, Vec2(point.x), sides), point.y));

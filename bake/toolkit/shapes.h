@@ -24,8 +24,6 @@ Mesh cone(Vec3 from, Vec3 to, float fromRadius, float toRadius, int sides = 12, 
 Mesh cylinder(Vec3 from, Vec3 to, float radius, int sides = 12, Ends ends = Ends::Closed);
 /// With its poles on the z axis.
 Mesh sphere(float radius, int sides = 12);
-/// A ring around the z axis.
-Mesh torus(float radius, float tubeRadius, int sides = 24, int tubeSides = 6);
 /// Spins a profile of (radius, z) points around the z axis. u runs around it and v along the profile.
 Mesh lathe(const Outline& profile, int sides = 12, float creaseAngle = 50);
 

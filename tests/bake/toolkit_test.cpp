@@ -40,7 +40,6 @@ TEST(Shapes, AreClosedAndFaceOutward) {
         {"upright beam", beam({1, 0, 1}, {1, 4, 1}, {1, 2}), 8},
         {"cone", cone({0, 3, 0}, {0, 0, 0}, 1, 0, 64), 3.14f},
         {"sphere", sphere(1, 64), 4.19f},
-        {"torus", torus(2, 0.5f, 64, 32), 9.87f},
         {"concave extrusion", extrude(ell, 2), 6},
         {"pipe", pipe({{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}, 1, 64), 6.28f},
         {"wing", wing({{{0, 0, 0}, {0, 0, 1}, 0.1f}, {{-10, 0, 0}, {-10, 0, 1}, 0.1f}}, 16), 0.68f},

@@ -7,6 +7,7 @@ namespace bake {
 
 inline const std::string kSceneryTextures = "textures/scenery/";
 inline const std::string kGritTexture = kSceneryTextures + "grit.png";
+inline const std::string kEarthTexture = kSceneryTextures + "earth.png";
 
 inline const Material kPaint{};
 inline const Material kGlass{.color = rgb(0x2c4a5e), .roughness = 0.3f, .emissive = rgb(0x101c20)};
@@ -21,9 +22,10 @@ inline const Material kBoards{
 
 // Flat things on the ground, from the bottom up. Paving is drawn first, which spares drawing the land under
 // it.
-inline const Material kDirt{.texture = kSceneryTextures + "dirt.png",
-                            .alpha = Alpha::Blend,
-                            .extras = {{"depthBias", 1.0}, {"order", -9}}};
+inline const Material kDirt{
+    .texture = kSceneryTextures + "dirt.png",
+    .alpha = Alpha::Blend,
+    .extras = {{"depthBias", 1.0}, {"order", -9}, {"detail", kEarthTexture}, {"detailSize", 14.0}}};
 
 inline Material paving(const std::string& picture, double depthBias) {
     return {

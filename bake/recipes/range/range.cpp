@@ -120,7 +120,8 @@ Model tankPosition(const Layout& layout) {
     for (int crater = 0; crater < 26; ++crater) {
         const Vec2 at = layout.tank + direction(random.between(0, 360)) * random.between(75, 380);
         const float size = random.between(18, 40);
-        site.lay(bareEarth(at, Vec2(size * 1.7f)).add(bareEarth(at, Vec2(size)).paint(rgb(0x585048))), kDirt);
+        site.lay(bareEarth(at, Vec2(size * 1.7f)).add(bareEarth(at, Vec2(size)).paint(rgb(0x8c8480, 0.8f))),
+                 kDirt);
     }
     for (const float angle : {20, 70, 120})
         site.park(blastWall(24), layout.tank + direction(angle) * 34.0f, 90 - angle);

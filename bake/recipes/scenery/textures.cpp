@@ -27,6 +27,10 @@ Color grit(Vec2 uv) {
                                     0.04f * mottle(2, uv, 6, 4));
 }
 
+Color earth(Vec2 uv) {
+    return shade(rgb(0x808080), 1 + 0.14f * mottle(20, uv, 48, 2) + 0.12f * mottle(21, uv, 5, 4));
+}
+
 Color cladding(Vec2 uv) {
     const float ribs = 0.9f + 0.09f * glm::sin(glm::radians(uv.x * 360 * 10));
     const float sheet = Noise(3).speckle(uv * Vec2(2, 1));
@@ -68,8 +72,8 @@ Color runway(Vec2 uv) {
 /// A round patch of bare earth that fades out toward the edge.
 Color dirt(Vec2 uv) {
     const float edge = glm::length(uv - 0.5f) + 0.07f * mottle(16, uv, 6, 4);
-    const Color earth = shade(rgb(0xa89068), 1 + 0.12f * mottle(17, uv, 12, 5));
-    return withOpacity(earth, 0.92f * ramp(0.44f, 0.3f, edge) * ramp(0.5f, 0.45f, glm::length(uv - 0.5f)));
+    const Color soil = shade(rgb(0xa89068), 1 + 0.12f * mottle(17, uv, 12, 5));
+    return withOpacity(soil, 0.92f * ramp(0.44f, 0.3f, edge) * ramp(0.5f, 0.45f, glm::length(uv - 0.5f)));
 }
 
 Image facade() {
@@ -114,6 +118,7 @@ Image lettering() {
 
 void runRecipe(Output& output) {
     output.save(kGritTexture, Image::generate(512, 512, grit));
+    output.save(kEarthTexture, Image::generate(256, 256, earth));
     output.save(kCladding.texture, Image::generate(128, 128, cladding));
     output.save(kConcrete.texture, Image::generate(256, 256, concrete));
     output.save(kAsphalt.texture, Image::generate(512, 512, asphalt));
