@@ -17,7 +17,11 @@ constexpr std::size_t kMostNations = 10000;
 constexpr int kMostLanguageEntries = 1000;
 
 void logSkipped(std::string_view what, std::string_view text) {
-    engine::log::warning(fmt::format("Skipped the {} {:?}", what, text.substr(0, 40)));
+    // Not fmt's own escaping, which aborts on text that is not UTF-8.
+    std::string shown(text.substr(0, 40));
+    std::ranges::replace_if(
+        shown, [](char c) { return c < ' ' || c > '~'; }, '?');
+    engine::log::warning(fmt::format("Skipped the {} \"{}\"", what, shown));
 }
 
 bool isPackage(std::string_view name) {

@@ -49,6 +49,11 @@ TEST(NationList, SkipsBadCodesIgnoresWhatFollowsAndMustBeWhole) {
     EXPECT_THAT(parseNationList(list.substr(0, nations[1].end)), IsEmpty());
 }
 
+TEST(NationList, AnEntryThatIsNotUtf8IsSkipped) {
+    const std::string list = "{" + std::string(60, '\xca') + R"(}{"n": "Zimbabwe", "c": "ZW"})";
+    EXPECT_EQ(parseNationList(list).size(), 1);
+}
+
 TEST(LanguageFile, GivesTheNationsSectionOrElseTheFirst) {
     const std::string file = "[GB]#a{one}\n#finish\n[DE][AT]#a{eins} note #b{}\n[FR]#c{un}#finish[ES]#a{uno}";
     const LanguageEntry french{"c", "un"};
