@@ -4,9 +4,11 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/store/store.h"
+#include "game/missions/campaign_list.h"
 #include "game/online/content_formats.h"
 #include "game/online/data_folder.h"
 #include "game/online/profile.h"
+#include "game/online/profile_widgets.h"
 #include "game/online/stored_names.h"
 
 // The profile's language texts: from the content server into the settings store, and from there to the menus.
@@ -39,7 +41,14 @@ void Userbilgiler::advanceLanguage() {
         store().setString(entry.key, entry.text);
     }
     Langtxtstring.clear();
-    if (hasLanguageTexts(engine())) Languygula();
+    translateMenus();
+}
+
+void Userbilgiler::translateMenus() {
+    if (!hasLanguageTexts(engine())) return;
+    Languygula();
+    // Puts the level reached back into its heading.
+    find(widgets::kCampaignList)->get<Campaignsc>().butonguncelle();
 }
 
 void Userbilgiler::Langoku() {

@@ -10,10 +10,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/ui.h"
+#include "game/missions/campaign_list.h"
 #include "game/online/content_formats.h"
 #include "game/online/data_folder.h"
 #include "game/online/profile_widgets.h"
 #include "game/online/stored_names.h"
+#include "game/pilot/settings_panel.h"
 #include "game/shared/names.h"
 
 namespace game {
@@ -75,6 +77,7 @@ void Userbilgiler::start() {
     adsoy = store().getString(keys::kNickname);
     pin = store().getString(keys::kPin);
     if (!adsoy.empty()) textOf(kLoginMessage) = typedIn(kNicknameField) = adsoy;
+    textOf(kOwnName) = adsoy;
     getHighScores();
 
     const bool registers =
@@ -88,7 +91,7 @@ void Userbilgiler::start() {
     if (pass == ProfilePanel::Neither) find(kScorePanel)->setLocalScale(0, 1, 1);
     if (!ulke.empty()) flagfileurl2 = ulke;
     Getflag();
-    if (hasLanguageTexts(engine())) Languygula();
+    translateMenus();
 }
 
 void Userbilgiler::physicsStep() {
@@ -173,6 +176,9 @@ void Userbilgiler::bilgilerisil() {
 void Userbilgiler::Sil() {
     if (typedIn(kLoginField) != pin) return;
     store().wipe();
+    // What a first start would have stored by now; without the settings the game would stay silent.
+    find(names::kSettingsPanel)->get<Volumecontrol>().ensureStored();
+    find(kCampaignList)->get<Campaignsc>().Deleteleveldata();
     forgetProfile();
 }
 

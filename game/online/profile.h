@@ -134,6 +134,7 @@ private:
 
     // language.cpp
     void advanceLanguage();
+    void translateMenus();
     void takeLanguageFile(const HttpResponse& response);
 
     // score_table.cpp

@@ -13,6 +13,8 @@ inline constexpr char kSaveLabel[] = "bilgilerikaydet/Savett";
 inline constexpr char kMessage[] = "infotx";
 inline constexpr char kScoreMessage[] = "networkmessage";
 inline constexpr char kLoginMessage[] = "pinerrormsgtxt";
+inline constexpr char kOwnName[] = "admsgtxt";
+inline constexpr char kCampaignList[] = "CampPanel";
 inline constexpr char kReceivedRows[] = "Skortablo";
 
 /// What the save button reads when the player may go on without a profile.

@@ -28,6 +28,7 @@ using namespace widgets;
 void Userbilgiler::getHighScores() {
     scornow = recountLevelScores(*this);
     store().setInt(keys::kLocalTotal, scornow);
+    textOf(kScoreMessage).clear();
     followTable();
 }
 
@@ -47,9 +48,10 @@ void Userbilgiler::followTable() {
 }
 
 void Userbilgiler::HandleValueChanged(const Value& scores) {
-    textOf("admsgtxt") = store().getString(keys::kNickname);
+    textOf(kOwnName) = store().getString(keys::kNickname);
     takeRows(scores);
     sortRows();
+    find("Empty table hint")->setLocalScale(sonsayi == 0 ? 1 : 0);
     for (int place = 1; place <= kScoreRows; ++place) {
         const ScoreRow row{Scscore[place], Scad[place], Scnat[place]};
         showRow(place, std::to_string(place), row.nickname.empty() ? std::nullopt : std::optional(row));

@@ -55,7 +55,6 @@ void Userbilgiler::gateUploadButton() {
 void Userbilgiler::skorgonderbtn() {
     if (uploading_) return;
     textOf(kReceivedRows).clear();
-    textOf(kScoreMessage).clear();
     textOf(kSentMessage).clear();
     savescore = true;
     getHighScores();

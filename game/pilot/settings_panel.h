@@ -68,13 +68,14 @@ public:
     void describe(Fields& fields) override;
     void start() override;
 
+    /// Stores the first-run values unless the store holds settings already.
+    void ensureStored();
+
 private:
     Slider& slider(std::string_view name) const;
     void restoreHudLayout();
     void restoreSettings();
     void takeSceneSettings();
-    /// Stores the first-run values unless the store holds settings already.
-    void ensureStored();
     void changeVolume(float& volume);
     void applyViewDistance();
     void changeHudLayout();

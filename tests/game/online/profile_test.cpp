@@ -70,7 +70,7 @@ TEST_F(Profile, AFaultyFormGetsItsMessageAndSendsNothing) {
         {"a/b", "1234", nicknameError + "(Slash) \"/\" char not allowed."},
         {"a/*", "1234", nicknameError + "\" and * not allowed."},
     };
-    for (const char refused : std::string(".$#[]>"))
+    for (const char refused : std::string(".$#[]>\x7f"))
         cases.push_back({std::string("a") + refused, "1234", nicknameError + ". $ # [ ] and > not allowed."});
 
     device.start().passLoader();
@@ -122,13 +122,18 @@ TEST_F(Profile, AFailedWriteRecordsNothingAndCanBeTriedAgain) {
     EXPECT_EQ(device.stored("adsoy"), "Ada");
 }
 
-TEST_F(Profile, WithoutTheDatabaseOnePressOfSkipLeadsToTheMenu) {
-    device.settings.scoreUrl = kDeadUrl;
-    device.start().passLoader();
-    EXPECT_EQ(device->text("bilgilerikaydet/Savett"), "Skip");
-    device->tap("bilgilerikaydet");
-    EXPECT_TRUE(device->canTouch("Campaign button"));
-    EXPECT_EQ(device.stored("adsoy"), "");
+TEST_F(Profile, WithAFaultyDatabaseOnePressOfSkipLeadsToTheMenu) {
+    for (const Fault fault : {Fault::CutOff, Fault::Endless}) {
+        server.recover();
+        server.fail(".json", fault);
+        device.start().passLoader();
+        EXPECT_EQ(device->text("infotx"), "Internet error.");
+        EXPECT_EQ(device->text("bilgilerikaydet/Savett"), "Skip");
+        device->tap("bilgilerikaydet");
+        EXPECT_TRUE(device->canTouch("Campaign button"));
+        EXPECT_EQ(device->text("LevelText"), "Campaign – level 1");
+        EXPECT_EQ(device.stored("adsoy"), "");
+    }
 }
 
 TEST_F(Profile, ClearingKeepsProgressAndDeletingAllNeedsThePin) {
@@ -143,7 +148,8 @@ TEST_F(Profile, ClearingKeepsProgressAndDeletingAllNeedsThePin) {
     EXPECT_EQ(device.stored("adsoy") + device.stored("f16"), "");
     EXPECT_EQ(device->text("Lvl3/puan"), "0");
     EXPECT_TRUE(device->canTouch("bilgilerikaydet"));
-    EXPECT_NE(device.stored("poweron"), "");
+    EXPECT_EQ(device->text("LevelText"), "Campaign – level 1");
+    EXPECT_EQ(device.storedInt("SetVol"), 1);
 }
 
 TEST_F(Profile, NoPinReachesTheLog) {

@@ -5,6 +5,7 @@
 #include "game/online/profile.h"
 #include "server/service.h"
 #include "tests/game/online/online_game.h"
+#include "tests/player/level_pilots.h"
 
 using namespace game;
 using testing::ElementsAre;
@@ -69,6 +70,16 @@ TEST(TwoGames, SeeEachOthersUploads) {
         EXPECT_EQ(panelRow(*device, 1), "1 AD Bob 1900");
         EXPECT_EQ(panelRow(*device, 2), "2 AD Ada 1500");
     }
+}
+
+TEST_F(Scores, ALevelThatIsWonCanBeUploaded) {
+    Player& player = device.start().signUp("Ada");
+    EXPECT_FALSE(player.tap("Scores button").canTouch("skorguncellebtn"));
+    winLevel(player.tap("Close scores button"), 1);
+    player.openMainMenu().tap("Scores button").wait(2);
+    upload(device);
+    EXPECT_EQ(row(1), fmt::format("\"{}*Ada*AD\"", player.levelScore(1)));
+    player.tap("Close sent button").closeAd().tap("Close scores button").startLevel(2);
 }
 
 TEST_F(Scores, ANewPlayerTakesTheLowestFreeKeyAndKeepsIt) {
