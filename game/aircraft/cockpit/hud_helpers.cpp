@@ -16,6 +16,10 @@ void HudPusula::lateFrame() {
     PusulaCam->setRotation(PusulaDonMapCamCap->rotation());
 }
 
+void Hudbvrsembol::describe(Fields& fields) {
+    fields.add("Actucakbvrhudyon", Actucakbvrhudyon);
+}
+
 void Hudbvrsembol::lateFrame() {
     Actucakbvrhudyon = find("HUDBVRrotasyon");
     object().setRotation(Actucakbvrhudyon->rotation());

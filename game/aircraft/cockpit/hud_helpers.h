@@ -19,6 +19,7 @@ public:
 /// Keeps a symbol on the air radar turned like "HUDBVRrotasyon", so that it reads upright on the screen.
 class Hudbvrsembol final : public Component {
 public:
+    void describe(Fields& fields) override;
     void lateFrame() override;
 
     Ref<Object> Actucakbvrhudyon;

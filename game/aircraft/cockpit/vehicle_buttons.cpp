@@ -7,6 +7,7 @@
 #include "game/aircraft/jet/jet.h"
 #include "game/pilot/pilot.h"
 #include "game/shared/names.h"
+#include "game/shared/toggles.h"
 
 namespace game {
 
@@ -29,17 +30,24 @@ F16* handFlownJet(const Component& button) {
 
 /// Shows `onIcon` if `on`, else `offIcon`, and hides the other.
 void swapIcons(Scene& scene, const char* onIcon, const char* offIcon, bool on, float scale = kIconScale) {
-    scene.find(onIcon)->setLocalScale(on ? scale : 0, scale, scale);
-    scene.find(offIcon)->setLocalScale(on ? 0 : scale, scale, scale);
+    setShown(*scene.find(onIcon), on, scale);
+    setShown(*scene.find(offIcon), !on, scale);
 }
 
 void showAirBrake(F16& jet) {
     swapIcons(jet.scene(), "UcakUnbreak", "UcakBreak", jet.frendurum, jet.frendurum ? 1 : kIconScale);
 }
 
-void showHolds(Scene& scene, bool altitude, bool speed) {
-    swapIcons(scene, "UcaksabitH", "UcakozgurH", altitude);
-    swapIcons(scene, "UcaksabitV", "UcakozgurV", speed);
+void showAutopilot(F16& jet) {
+    swapIcons(jet.scene(), "Autopilotoff", "Autopiloton", jet.Autopilot, 1);
+}
+
+void showAltitudeHold(Scene& scene, bool on) {
+    swapIcons(scene, "UcaksabitH", "UcakozgurH", on);
+}
+
+void showSpeedHold(Scene& scene, bool on) {
+    swapIcons(scene, "UcaksabitV", "UcakozgurV", on);
 }
 
 void setAirBrake(F16& jet, bool on) {
@@ -58,11 +66,7 @@ void setAltitudeHold(const Component& button, bool on) {
     } else {
         return;
     }
-    swapIcons(button.scene(), "UcaksabitH", "UcakozgurH", on);
-}
-
-void showAutopilot(F16& jet) {
-    swapIcons(jet.scene(), "Autopilotoff", "Autopiloton", jet.Autopilot, 1);
+    showAltitudeHold(button.scene(), on);
 }
 
 void setSpeedHold(const Component& button, bool on) {
@@ -73,7 +77,7 @@ void setSpeedHold(const Component& button, bool on) {
     } else {
         return;
     }
-    swapIcons(button.scene(), "UcaksabitV", "UcakozgurV", on);
+    showSpeedHold(button.scene(), on);
 }
 
 void setGear(const Component& button, bool down) {
@@ -118,12 +122,13 @@ void Airbreak::lateFrame() {
     if (!vehicle || shownVehicle_ == vehicle) return;
     shownVehicle_ = vehicle;
     if (auto* jet = vehicle->tryGet<F16>()) {
-        showHolds(scene(), jet->sabityükseklik != kHoldOff, jet->sabithiz != kHoldOff);
+        showAltitudeHold(scene(), jet->sabityükseklik != kHoldOff);
+        showSpeedHold(scene(), jet->sabithiz != kHoldOff);
         showAutopilot(*jet);
         showAirBrake(*jet);
     } else if (auto* helicopter = vehicle->tryGet<Ah64D>()) {
-        showHolds(scene(), helicopter->sabitAltitude != Ah64D::kHoldOff,
-                  helicopter->sabithiz != Ah64D::kHoldOff);
+        showAltitudeHold(scene(), helicopter->sabitAltitude != Ah64D::kHoldOff);
+        showSpeedHold(scene(), helicopter->sabithiz != Ah64D::kHoldOff);
     }
 }
 
@@ -189,16 +194,26 @@ void Airbreak::geardown() {
 }
 
 void UcakButtons::describe(Fields& fields) {
+    fields.add("Oyuncu", Oyuncu);
+    fields.add("Actucak", Actucak);
     fields.operation("Break", this, &UcakButtons::Break);
     fields.operation("UnBreak", this, &UcakButtons::UnBreak);
 }
 
 void UcakButtons::Break() {
-    if (F16* jet = pilots<F16>(*this)) jet->fren = 0.9f;
+    setBrakeOpening(0.9f);
 }
 
 void UcakButtons::UnBreak() {
-    if (F16* jet = pilots<F16>(*this)) jet->fren = 1;
+    setBrakeOpening(1);
+}
+
+void UcakButtons::setBrakeOpening(float opening) {
+    Oyuncu = find(names::kPilot);
+    F16* jet = pilots<F16>(*this);
+    if (!jet) return;
+    Actucak = jet->object();
+    jet->fren = opening;
 }
 
 void Lookkilitnokilit::describe(Fields& fields) {

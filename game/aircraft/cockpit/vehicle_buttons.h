@@ -50,6 +50,12 @@ public:
 
     void Break();
     void UnBreak();
+
+    /// The pilot's body and his jet at the last press.
+    Ref<Object> Oyuncu, Actucak;
+
+private:
+    void setBrakeOpening(float opening);
 };
 
 /// The pair of buttons that choose how the head follows the look stick.

@@ -111,10 +111,12 @@ void attackWithGun(F16& jet, const Object& target) {
 
 void launchMissile(F16& jet, Object& target) {
     jet.kilitsescal = false;
-    if (gunsOnly(jet)) return;
     auto& missile = jet.station(jet.misilenumber).child("AIM")->get<Misilesc>();
+    missile.Arac = jet.object();
+    missile.Targetobj = target;
+    if (gunsOnly(jet)) return;
+    missile.Activate = true;
     missile.misilenumber = jet.misilenumber;
-    missile.launch(jet.object(), target);
     jet.misilename = "";
     jet.Ateszamanisay = kStep;
 }

@@ -23,11 +23,6 @@ constexpr float kEjectDelay = 0.3f;
 /// Where the seat throws the pilot, from the point at which he would climb out.
 constexpr Vec3 kEjectOffset{0, 8, -5};
 
-void forgetRoute(F16& jet) {
-    jet.navsıra = route::kNone;
-    jet.havsıra = airfield::kNone;
-}
-
 void ejectPilot(F16& jet) {
     jet.fpsc->Exitarac();
     jet.find(names::kVehiclePanel)->setLocalScale(0);

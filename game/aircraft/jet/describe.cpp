@@ -1,6 +1,13 @@
 #include "engine/audio/sound_source.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/light.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "game/aircraft/jet/jet.h"
+#include "game/missions/mission_controller.h"
+#include "game/pilot/pilot.h"
+#include "game/pilot/touch_stick.h"
 
 namespace game {
 
@@ -34,6 +41,7 @@ void F16::describe(Fields& fields) {
     fields.add("AirBorned", AirBorned);
     fields.add("airbornstated", airbornstated);
     fields.add("Altitude", Altitude);
+    fields.add("AltRay", AltRay);
     fields.add("ucakyukseklik", ucakyukseklik);
     fields.add("YAltitude", YAltitude);
     fields.add("Ealtitude", Ealtitude);
@@ -67,16 +75,21 @@ void F16::describe(Fields& fields) {
     fields.add("joy1yorj", joy1yorj);
     fields.add("joy1x", joy1x);
     fields.add("joy1y", joy1y);
+    fields.add("joy1xorjesk", joy1xorjesk);
+    fields.add("joy1yorjesk", joy1yorjesk);
     fields.add("Doncarpan", Doncarpan);
     fields.add("Autotrim", Autotrim);
     fields.add("karart", karart);
     fields.add("joy2xorj", joy2xorj);
     fields.add("joy2yorj", joy2yorj);
     fields.add("lookkitil", lookkitil);
+    fields.add("kaymatimer", kaymatimer);
     fields.add("kaymax", kaymax);
     fields.add("kaymay", kaymay);
 
     fields.add("radarmode", radarmode);
+    fields.add("eRadarmode", eRadarmode);
+    fields.add("radarmodeeski", radarmodeeski);
     fields.add("mapcamsize", mapcamsize);
     fields.add("bvrcamsize", bvrcamsize);
     fields.add("agmcamsize", agmcamsize);
@@ -86,6 +99,7 @@ void F16::describe(Fields& fields) {
     fields.add("oldTargetname", oldTargetname);
     fields.add("misilename", misilename);
     fields.add("misilenumber", misilenumber);
+    fields.add("p", p);
     fields.add("kilitaldim", kilitaldim);
     fields.add("misilekilit", misilekilit);
     fields.add("atesses", atesses);
@@ -104,6 +118,7 @@ void F16::describe(Fields& fields) {
     fields.add("havsıra", havsıra);
     fields.add("navyol", navyol);
     fields.add("navbekleme", navbekleme);
+    fields.add("fuelammoarea", fuelammoarea);
     fields.add("langelsay", langelsay);
     fields.add("Ateşlememesafe", Ateşlememesafe);
     fields.add("Ateszamanisay", Ateszamanisay);
@@ -128,7 +143,41 @@ void F16::describe(Fields& fields) {
     fields.add("kilitsound", kilitsound);
     fields.add("geliyorsound", geliyorsound);
     fields.add("uzakucakses", uzakucakses);
+    fields.add("uzaklaşma", uzaklaşma);
     fields.add("pullupsay", pullupsay);
+    fields.add("EskiAirBorned", EskiAirBorned);
+
+    fields.add("Oyuncu", Oyuncu);
+    fields.add("Oyuncukafa", Oyuncukafa);
+    fields.add("oyuncukonum", oyuncukonum);
+    fields.add("fpsc", fpsc);
+    fields.add("gc", gc);
+    fields.add("rb", rb);
+    fields.add("Leftobj", Leftobj);
+    fields.add("Forwobj", Forwobj);
+    fields.add("tekerler", tekerler);
+    fields.add("tekerlerorjyon", tekerlerorjyon);
+    fields.add("rpmibre", rpmibre);
+    fields.add("rpmibreorj", rpmibreorj);
+    fields.add("speedibre", speedibre);
+    fields.add("speedibreorj", speedibreorj);
+    fields.add("altibre", altibre);
+    fields.add("altibreorj", altibreorj);
+    fields.add("speedtxt", speedtxt);
+    fields.add("feettxt", feettxt);
+    fields.add("konsolLlight", konsolLlight);
+    fields.add("konsolRlight", konsolRlight);
+    fields.add("konsolMlighthud", konsolMlighthud);
+    fields.add("Ltv_size", Ltv_size);
+    fields.add("Rtv1_size", Rtv1_size);
+    fields.add("Rtv2_size", Rtv2_size);
+    fields.add("Rtv3_size", Rtv3_size);
+    fields.add("joy1", joy1);
+    fields.add("joy2", joy2);
+    fields.add("thorlesl", thorlesl);
+    fields.add("Lrtrimsl", Lrtrimsl);
+    fields.add("Udtrimsl", Udtrimsl);
+    fields.add("Rottrimsl", Rottrimsl);
 
     fields.operation("resets", this, &F16::resets);
     fields.operation("Stops", this, &F16::Stops);

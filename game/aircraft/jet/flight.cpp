@@ -135,16 +135,16 @@ void F16::Ucakhizhesap() {
 
 void F16::Altihesap() {
     constexpr int kMostRays = 10;
-    const Object* origin = &part("AltRay");
+    AltRay = part("AltRay");
     for (int ray = 0; ray < kMostRays; ++ray) {
-        const auto hit = engine().physics().raycast(origin->position(), -kUp);
+        const auto hit = engine().physics().raycast(AltRay->position(), -kUp);
         if (!hit || &hit->object() == &object()) return;
         if (!contains(hit->object().name(), names::kAirDesignationBox)) {
             Altitude = kAltitudeScale * hit->distance;
             return;
         }
         // Go on from inside the box, which the next ray then skips.
-        origin = &hit->object();
+        AltRay = hit->object();
     }
 }
 

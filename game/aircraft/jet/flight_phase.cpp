@@ -49,8 +49,7 @@ void shakeHead(F16& jet) {
 
 void tuneForFall(F16& jet, RigidBody& body) {
     shakeHead(jet);
-    jet.navsıra = route::kNone;
-    jet.havsıra = airfield::kNone;
+    forgetRoute(jet);
     const bool tumbling = jet.carptin >= 2;
     body.angularDrag = 1;
     body.maxAngularSpeed = tumbling ? 50 : 10;

@@ -8,7 +8,6 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/aircraft/jet/steps.h"
-#include "game/shared/names.h"
 
 namespace game {
 
@@ -49,12 +48,11 @@ void showFuel(F16& jet) {
     }
 }
 
-void turnRpmNeedle(F16& jet, const char* needle, float percent) {
-    const Object& rest = jet.part("konsol/rpmibreorj");
+void turnRpmNeedle(F16& jet, Object& needle, float percent) {
     if (jet.gaznegatif > spool::kPowered) {
-        poseFrom(jet.part(needle), rest, 5.868f, 0, jet.speed / 100 - 3.6f * percent);
+        poseFrom(needle, *jet.rpmibreorj, 5.868f, 0, jet.speed / 100 - 3.6f * percent);
     } else {
-        poseFrom(jet.part(needle), rest, 0, 0, 0);
+        poseFrom(needle, *jet.rpmibreorj, 0, 0, 0);
     }
 }
 
@@ -62,7 +60,7 @@ void turnRpmNeedle(F16& jet, const char* needle, float percent) {
 void showSecondEngine(F16& jet) {
     const int steps = jet.eStart == EngineState::Running ? 2 : 1;
     for (int i = 0; i < steps; ++i) settleBelow(jet.rpmibreaci2, jet.rpmibreaci, 100 * kStep);
-    turnRpmNeedle(jet, "konsol/rpmibre2", jet.rpmibreaci2);
+    turnRpmNeedle(jet, jet.part("konsol/rpmibre2"), jet.rpmibreaci2);
 
     const float afterburnerLamp = jet.thv > 0.8f * jet.thorlesl->max ? 1 : 0;
     jet.part("konsol/fullafterburnlight1").get<Light>().intensity = afterburnerLamp;
@@ -81,7 +79,7 @@ void showExhaust(F16& jet, const char* flame, const char* trail) {
 }
 
 void showSpeedFigure(F16& jet) {
-    auto& figure = jet.find("kafaspeed")->get<Text>();
+    Text& figure = *jet.speedtxt;
     const bool stalling = jet.Stal > 0 && jet.airborne();
     figure.color = stalling ? colors::kYellow : colors::kWhite;
     if (stalling) {
@@ -112,15 +110,14 @@ void showAirspeed(F16& jet) {
     const std::string below = std::to_string(std::max(0, mach - 1));
     write(jet.part("konsol/Airspdfon/machtxt"),
           jet.isF16() ? " " + above + "\r\n/" + at + "\\\r\n " + below : above + " /" + at + "\\ " + below);
-    poseFrom(jet.part("konsol/speedibre"), jet.part("konsol/speedibreorj"), 0, 0,
+    poseFrom(*jet.speedibre, *jet.speedibreorj, 0, 0,
              jet.isF16() ? f16SpeedNeedle(jet.speed) : su27SpeedNeedle(jet.speed));
 }
 
 void showAltimeter(F16& jet) {
-    const Object& dial = jet.part("konsol/Altfon");
-    const Object& rest = *dial.child("altibreorj");
-    poseFrom(*dial.child("altibre"), rest, 0, 0, 2 * jet.Altitude / 1000 / (jet.isF16() ? 0.17f : 0.18f));
-    poseFrom(*dial.child("altimetregosterge"), rest, 0, 0, 2 * jet.Altitude / 20 * 8);
+    const Object& rest = *jet.altibreorj;
+    poseFrom(*jet.altibre, rest, 0, 0, 2 * jet.Altitude / 1000 / (jet.isF16() ? 0.17f : 0.18f));
+    poseFrom(jet.part("konsol/Altfon/altimetregosterge"), rest, 0, 0, 2 * jet.Altitude / 20 * 8);
 }
 
 std::string altitudeFigure(const F16& jet) {
@@ -128,14 +125,14 @@ std::string altitudeFigure(const F16& jet) {
 }
 
 void showAltitudeFigure(F16& jet) {
-    auto& figure = jet.find("kafaaltitude")->get<Text>();
+    Text& figure = *jet.feettxt;
     figure.color = jet.Negatifhiz ? colors::kYellow : colors::kWhite;
     figure.text = figuresLit(jet) ? altitudeFigure(jet) : "";
 }
 
 void showHudFigures(F16& jet) {
     const std::string altitude = altitudeFigure(jet);
-    const std::string& speed = jet.find("kafaspeed")->get<Text>().text;
+    const std::string& speed = jet.speedtxt->text;
     const auto altitudeText = jet.find("hudfeettxt");
     write(altitudeText, altitude);
     write(jet.find("hudspeedtxt"), speed);
@@ -164,7 +161,7 @@ void F16::Motorcalisiyorken() {
     if (stimer > kGaugeInterval) stimer = 0;
     if (stimer != 0 || !yap) return;
 
-    turnRpmNeedle(*this, "konsol/rpmibre", rpmibreaci);
+    turnRpmNeedle(*this, *rpmibre, rpmibreaci);
     showExhaust(*this, "Afterburner", "Pervane/Steam");
     if (isSu27()) {
         showSecondEngine(*this);
@@ -201,7 +198,7 @@ void sizeWeaponHud(F16& jet) {
 }
 
 void lightCockpit(F16& jet) {
-    const bool night = jet.find(names::kSun)->get<Light>().intensity < 0.2f;
+    const bool night = sunlight(jet) < 0.2f;
     jet.konsolLlight->intensity = night ? 100 : 30;
     jet.konsolRlight->intensity = night ? 40 : 20;
     jet.konsolMlighthud->intensity = night ? 100 : 40;

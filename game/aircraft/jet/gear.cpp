@@ -7,7 +7,6 @@
 #include "engine/render/light.h"
 #include "engine/ui/slider.h"
 #include "game/aircraft/jet/steps.h"
-#include "game/shared/names.h"
 
 namespace game {
 
@@ -21,10 +20,6 @@ void lightLamps(const Object& group, std::initializer_list<const char*> lamps, f
                 float brightness) {
     const float intensity = position * brightness < 100 ? position : position * brightness;
     for (const char* lamp : lamps) group.child(lamp)->get<Light>().intensity = intensity;
-}
-
-float sunlight(const F16& jet) {
-    return jet.find(names::kSun)->get<Light>().intensity;
 }
 
 /// The gear is drawn up into its bays by scaling it.

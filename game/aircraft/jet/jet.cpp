@@ -3,6 +3,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
+#include "engine/render/light.h"
 #include "engine/render/text3d.h"
 #include "engine/store/store.h"
 #include "engine/ui/text.h"
@@ -98,6 +99,10 @@ void showMessage(const F16& jet, std::string_view text) {
 
 bool detailOn(const F16& jet) {
     return jet.engine().store().getInt(keys::kWorldDetail) == 1;
+}
+
+float sunlight(const F16& jet) {
+    return jet.find(names::kSun)->get<Light>().intensity;
 }
 
 std::optional<float> distanceToObstacle(const F16& jet, Vec3 origin, Vec3 direction) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/curve.h"
 #include "game/aircraft/jet/jet_states.h"
@@ -14,6 +15,7 @@ class RigidBody;
 class Slider;
 class SoundClip;
 class SoundSource;
+class Text;
 }  // namespace engine
 
 namespace game {
@@ -173,6 +175,8 @@ public:
     float airbornstated = 0;
     /// Five times the distance from "AltRay" down to the ground.
     float Altitude = 0;
+    /// Where the altimeter's last ray started: "AltRay", or a designation box that was in its way.
+    Ref<Object> AltRay;
     /// `Altitude` below which the wheels count as on the ground.
     float ucakyukseklik = 4;
     /// Height over the world root divided by 10000, now and a step ago.
@@ -245,6 +249,8 @@ public:
     /// Scene path of the missile to fire next; the AI pilot also keeps its station.
     std::string misilename;
     int misilenumber = 0;
+    /// The marks of the pylon read-out, by station number.
+    std::vector<std::string> p = std::vector<std::string>(15);
     /// The jet that has locked this one, and the missile that homes on it.
     Ref<Object> kilitaldim, misilekilit;
     /// A missile has been fired at this jet.
@@ -268,6 +274,8 @@ public:
     Vec3 navyol{0};
     /// Seconds spent in the brake hold, on the stand or on the player's service pad.
     float navbekleme = 0;
+    /// That pad.
+    Ref<Object> fuelammoarea;
     /// Paces the levelling of the wings after a turn.
     float langelsay = 0;
     /// Range within which the armed missile is fired.
@@ -297,7 +305,7 @@ public:
 
     // Found at the start
 
-    /// The pilot's body and head, and his seat.
+    /// The pilot's body and head, and his seat. Content may give all three instead.
     Ref<Object> Oyuncu, Oyuncukafa, oyuncukonum;
     Ref<Fpscontrolsc> fpsc;
     Ref<Oyuncontrol> gc;
@@ -306,6 +314,10 @@ public:
     Ref<Object> Leftobj, Forwobj;
     /// The wheel group and its rest pose.
     Ref<Object> tekerler, tekerlerorjyon;
+    /// The needles of rpm, speed and altitude, each with its rest pose.
+    Ref<Object> rpmibre, rpmibreorj, speedibre, speedibreorj, altibre, altibreorj;
+    /// The figures of speed and altitude on the screen.
+    Ref<Text> speedtxt, feettxt;
     Ref<Light> konsolLlight, konsolRlight, konsolMlighthud;
     /// The scales at which the left screen and the three right ones show.
     Vec3 Ltv_size{0}, Rtv1_size{0}, Rtv2_size{0}, Rtv3_size{0};

@@ -73,6 +73,11 @@ void flyRoute(F16& jet) {
 
 }  // namespace
 
+void forgetRoute(F16& jet) {
+    jet.navsıra = route::kNone;
+    jet.havsıra = airfield::kNone;
+}
+
 void headHome(F16& jet, int routePoint) {
     constexpr int kLastPointOutbound = 4;
     jet.havsıra = routePoint <= kLastPointOutbound ? airfield::kApproachStart : airfield::kLongFinal;

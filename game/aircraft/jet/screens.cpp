@@ -1,5 +1,7 @@
 // The cockpit's screens: which radar mode shows what, and the cameras and marks behind the map.
 
+#include <utility>
+
 #include "engine/render/camera.h"
 #include "engine/render/text3d.h"
 #include "game/aircraft/jet/labels.h"
@@ -42,8 +44,10 @@ void changeMode(F16& jet, RadarMode mode) {
     jet.find("HudAci1/00/yataycizgi00")
         ->setLocalScale(navigating ? Vec3(0.15388058f, 0.5510548f, 25.057434f) : Vec3(0));
 
-    mode == RadarMode::AirToAir ? jet.tducakac() : jet.tducakkapat();
-    mode == RadarMode::AirToGround ? jet.tdyerhedefac() : jet.tdyerhedefkapat();
+    jet.tducakkapat();
+    jet.tdyerhedefkapat();
+    if (mode == RadarMode::AirToAir) jet.tducakac();
+    if (mode == RadarMode::AirToGround) jet.tdyerhedefac();
     if (!navigating) jet.Misilesay();
 
     cameraOn(jet, kMapCamera).setEnabled(navigating || (mode == RadarMode::AirToAir && !jet.isSu27()));
@@ -141,6 +145,8 @@ void prepareScreens(F16& jet) {
     hideRightScreens(jet);
     if (!jet.powered()) return;
 
+    for (const char* ladder : {"HudAci2", "HudAci3"}) setBreadth(jet, ladder, 0);
+    // So that it counts as a change of mode.
     jet.radarmode = RadarMode::None;
     showMode(jet, RadarMode::Navigation);
 }

@@ -74,7 +74,8 @@ void leaveStand(F16& jet) {
 }  // namespace
 
 void serveOnPad(F16& jet) {
-    if (jet.object().distanceTo(*jet.waypoint(airfield::kParkingEntry)) >= kPadRadius) {
+    jet.fuelammoarea = jet.waypoint(airfield::kParkingEntry);
+    if (jet.object().distanceTo(*jet.fuelammoarea) >= kPadRadius) {
         jet.navbekleme = 0;
         return;
     }

@@ -4,6 +4,7 @@
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "game/aircraft/cockpit/vehicle_buttons.h"
 #include "game/aircraft/jet/labels.h"
 #include "game/aircraft/jet/steps.h"
@@ -27,8 +28,11 @@ void fitCockpitAddOn(F16& jet) {
 }
 
 void findPilotAndControls(F16& jet) {
-    jet.Oyuncu = jet.find(names::kPilot);
-    jet.Oyuncukafa = jet.find(names::kHead);
+    if (!jet.Oyuncu) {
+        jet.Oyuncu = jet.find(names::kPilot);
+        jet.Oyuncukafa = jet.find(names::kHead);
+        jet.oyuncukonum = jet.part("oyuncukonumu");
+    }
     jet.fpsc = jet.Oyuncu->get<Fpscontrolsc>();
     jet.gc = jet.find(names::kMissionController)->get<Oyuncontrol>();
     jet.joy1 = jet.find(names::kStick)->get<SimpleJoystick>();
@@ -41,7 +45,6 @@ void findPilotAndControls(F16& jet) {
 
 void findOwnParts(F16& jet) {
     jet.rb = jet.object().get<RigidBody>();
-    jet.oyuncukonum = jet.part("oyuncukonumu");
     jet.Leftobj = jet.part("Leftobj");
     jet.Forwobj = jet.part("Forwardobj");
     jet.tekerler = jet.part("tekerler");
@@ -49,6 +52,17 @@ void findOwnParts(F16& jet) {
     jet.konsolLlight = jet.part("konsol/Llight").get<Light>();
     jet.konsolRlight = jet.part("konsol/Rlight").get<Light>();
     jet.konsolMlighthud = jet.part("konsol/Mlighthud").get<Light>();
+}
+
+void findGauges(F16& jet) {
+    jet.rpmibre = jet.part("konsol/rpmibre");
+    jet.rpmibreorj = jet.part("konsol/rpmibreorj");
+    jet.speedibre = jet.part("konsol/speedibre");
+    jet.speedibreorj = jet.part("konsol/speedibreorj");
+    jet.altibre = jet.part("konsol/Altfon/altibre");
+    jet.altibreorj = jet.part("konsol/Altfon/altibreorj");
+    jet.speedtxt = jet.find("kafaspeed")->get<Text>();
+    jet.feettxt = jet.find("kafaaltitude")->get<Text>();
 }
 
 void poseSwitch(F16& jet, const char* name, const char* option) {
@@ -92,6 +106,7 @@ void F16::start() {
     Misilesay();
     findPilotAndControls(*this);
     findOwnParts(*this);
+    findGauges(*this);
     if (baslamakonumu.empty()) baslamakonumu = name();
     prepareScreens(*this);
     poseSwitches(*this, false);
@@ -105,8 +120,7 @@ void startInTheAir(F16& jet) {
     jet.gaznegatif = spool::kStarted;
     jet.eStart = EngineState::Running;
     if (!jet.Autopilot) {
-        jet.navsıra = route::kNone;
-        jet.havsıra = airfield::kNone;
+        forgetRoute(jet);
     } else if (jet.Activate != JetControl::Player) {
         jet.Activate = JetControl::Unmanned;
     }

@@ -21,6 +21,8 @@ Airbreak& flightButtons(const F16& jet);
 void showMessage(const F16& jet, std::string_view text);
 /// Whether the pilot has world detail on, which also brings the extra read-outs and the head sway.
 bool detailOn(const F16& jet);
+/// The sun's intensity: 1 on a plain day.
+float sunlight(const F16& jet);
 /// Distance along a ray to the first collider, unless that carries the jet's own tag.
 std::optional<float> distanceToObstacle(const F16& jet, Vec3 origin, Vec3 direction);
 
@@ -142,6 +144,8 @@ void setAttackThrottle(F16& jet);
 
 // pilot_ai.cpp
 
+/// Leaves the jet with neither a route point nor an airfield procedure.
+void forgetRoute(F16& jet);
 /// Leaves the route at `routePoint` for the approach that is nearer to it.
 void headHome(F16& jet, int routePoint);
 

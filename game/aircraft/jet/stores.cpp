@@ -49,13 +49,15 @@ void showStations(F16& jet, bool (*loaded)(const F16&, int station)) {
     const int marked = markedStation(jet);
     std::string text;
     for (const int station : kReadOutOrder) {
+        std::string& mark = jet.p.at(station);
         if (station == marked) {
-            text += carriesAirToAir(station) ? "<x>" : "[+]";
+            mark = carriesAirToAir(station) ? "<x>" : "[+]";
         } else if (listedIn(jet.radarmode, station) && loaded(jet, station)) {
-            text += carriesAirToAir(station) ? "_x_" : "_+_";
+            mark = carriesAirToAir(station) ? "_x_" : "_+_";
         } else {
-            text += "___";
+            mark = "___";
         }
+        text += mark;
     }
     jet.part("pilonlar").get<Text3D>().text = text;
 }

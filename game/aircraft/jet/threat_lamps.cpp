@@ -58,7 +58,7 @@ void showLockAlarm(F16& jet) {
     Object& lamp = jet.part("kilitalarm");
     auto& glow = lamp.child("klig")->get<Light>();
     if (jet.isSu27()) {
-        lamp.setLocalScale(on ? 6 : 0, 1, 4);
+        lamp.setLocalScale(on ? 6 : 0, 1, on || missileComing ? 4 : 1);
         glow.intensity = on && missileComing ? 50 : 0;
     } else {
         lamp.setLocalScale(on ? 1 : 0);

@@ -2,6 +2,12 @@
 
 #include "engine/scene/fields.h"
 
+/// A slot shows as the name of its jet, and as "" while it is free.
+template <>
+struct engine::Codec<game::Tower::Slot> : Codec<Ref<Object>> {
+    static Value write(const Ref<Object>& jet) { return jet ? jet->name() : std::string(); }
+};
+
 namespace game {
 
 void Tower::describe(Fields& fields) {

@@ -14,6 +14,11 @@ public:
     static constexpr int kQueueTail = 11, kQueueHead = 15;
     static constexpr int kRunway = 30;
 
+    /// The jet that holds it. As this is a reference, a jet that is deleted gives up what it held.
+    struct Slot : Ref<Object> {
+        using Ref::Ref;
+    };
+
     void describe(Fields& fields) override;
 
     /// Gives `jet` the first free slot on the way from `first` to `last`, if there is one.
@@ -22,8 +27,7 @@ public:
     void release(int first, int last, const Object& jet);
     bool runwayOccupied() const { return static_cast<bool>(a[kRunway]); }
 
-    /// The jet in each slot. As these are references, a jet that is deleted gives up what it held.
-    std::vector<Ref<Object>> a = std::vector<Ref<Object>>(kRunway + 1);
+    std::vector<Slot> a = std::vector<Slot>(kRunway + 1);
 };
 
 }  // namespace game
