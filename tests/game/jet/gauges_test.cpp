@@ -3,6 +3,7 @@
 #include "engine/render/light.h"
 #include "engine/store/store.h"
 #include "game/aircraft/jet/labels.h"
+#include "game/missions/mission_controller.h"
 #include "game/shared/names.h"
 #include "tests/game/jet/sortie.h"
 
@@ -109,6 +110,19 @@ TEST(JetFireCue, NeedsATargetInRangeAndAhead) {
     // The read-out marks the highest station, but the lowest is fired.
     EXPECT_EQ(jet.p[8], "<x>");
     EXPECT_EQ(jet.misilename, "F16-01/pilon/p1/AIM");
+}
+
+TEST(JetAirRadar, DesignatesAHelicopterUnderItsCursor) {
+    Sortie sortie;
+    sortie.startLevel(2);
+    F16& jet = sortie.jet();
+    Object& helicopter =
+        jet.scene().copy(*sortie.player.missions().Ah64prefab, jet.find(names::kWorldRoot).get());
+    const Vec3 cursor = sortie.player["TDCursor"].position();
+    helicopter.setPosition({cursor.x + 100, 500, cursor.z + 100});
+    sortie.command(commands::kAirToAirMode);
+    sortie.command("");
+    EXPECT_EQ(jet.Targetdesingname, helicopter.name());
 }
 
 }  // namespace
