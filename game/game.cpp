@@ -61,6 +61,7 @@ void addComponents(engine::Registry& registry) {
     registry.add<Tower>("Tower");
     registry.add<HudPusula>("HudPusula");
     registry.add<Hudbvrsembol>("Hudbvrsembol");
+    registry.add<OffFlag>("OffFlag");
     registry.add<Airbreak>("Airbreak");
     registry.add<UcakButtons>("UcakButtons");
     registry.add<Lookkilitnokilit>("Lookkilitnokilit");

@@ -1,6 +1,10 @@
 #include "game/aircraft/cockpit/hud_helpers.h"
 
+#include "engine/engine.h"
 #include "engine/scene/fields.h"
+#include "engine/store/store.h"
+#include "game/shared/names.h"
+#include "game/shared/toggles.h"
 
 namespace game {
 
@@ -23,6 +27,10 @@ void Hudbvrsembol::describe(Fields& fields) {
 void Hudbvrsembol::lateFrame() {
     Actucakbvrhudyon = find("HUDBVRrotasyon");
     object().setRotation(Actucakbvrhudyon->rotation());
+}
+
+void OffFlag::lateFrame() {
+    setShown(object(), engine().store().getInt(keys::kWorldDetail) == 0);
 }
 
 }  // namespace game

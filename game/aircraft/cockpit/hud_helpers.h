@@ -25,4 +25,10 @@ public:
     Ref<Object> Actucakbvrhudyon;
 };
 
+/// The flag on a dial that only works with world detail on. It shows while that is off.
+class OffFlag final : public Component {
+public:
+    void lateFrame() override;
+};
+
 }  // namespace game

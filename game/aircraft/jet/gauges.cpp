@@ -69,7 +69,9 @@ void showSecondEngine(F16& jet) {
 
 void showExhaust(F16& jet, const char* flame, const char* trail) {
     const bool spoolingUp = jet.gaz > 100 && jet.thv - jet.gaz > 50;
-    const float strength = jet.thv < jet.kalkishizi ? 0 : jet.thv / (spoolingUp ? 100 : 120);
+    // The throttle of a cold jet can be moved too.
+    const bool burning = jet.eStart == EngineState::Running && jet.thv >= jet.kalkishizi;
+    const float strength = !burning ? 0 : jet.thv / (spoolingUp ? 100 : 120);
     jet.part(flame).get<ParticleSystem>().startLifetime = strength / 20;
 
     const auto steam = jet.object().child(trail);
