@@ -4,7 +4,7 @@
 
 #include "game/aircraft/jet/tower.h"
 #include "game/missions/mission_controller.h"
-#include "tests/game/jet/sortie.h"
+#include "tests/game/aircraft/jet/sortie.h"
 
 using namespace game;
 

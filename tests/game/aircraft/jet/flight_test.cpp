@@ -6,7 +6,7 @@
 #include "game/aircraft/jet/labels.h"
 #include "game/missions/mission_controller.h"
 #include "game/pilot/pilot.h"
-#include "tests/game/jet/sortie.h"
+#include "tests/game/aircraft/jet/sortie.h"
 
 using namespace game;
 using testing::StartsWith;

@@ -5,7 +5,7 @@
 #include "game/aircraft/jet/labels.h"
 #include "game/missions/mission_controller.h"
 #include "game/shared/names.h"
-#include "tests/game/jet/sortie.h"
+#include "tests/game/aircraft/jet/sortie.h"
 
 using namespace game;
 

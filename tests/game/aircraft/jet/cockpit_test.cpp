@@ -6,7 +6,7 @@
 #include "engine/render/light.h"
 #include "game/aircraft/jet/labels.h"
 #include "game/pilot/gaze.h"
-#include "tests/game/jet/sortie.h"
+#include "tests/game/aircraft/jet/sortie.h"
 
 using namespace game;
 using testing::StartsWith;

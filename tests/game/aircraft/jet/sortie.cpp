@@ -1,4 +1,4 @@
-#include "tests/game/jet/sortie.h"
+#include "tests/game/aircraft/jet/sortie.h"
 
 #include "engine/render/text3d.h"
 #include "game/missions/mission_controller.h"

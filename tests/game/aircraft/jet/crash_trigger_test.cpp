@@ -1,7 +1,7 @@
 #include "game/aircraft/jet/crash_trigger.h"
 
 #include "engine/physics/collider.h"
-#include "tests/game/jet/sortie.h"
+#include "tests/game/aircraft/jet/sortie.h"
 
 using namespace game;
 
