@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <utility>
+
 #include "engine/engine.h"
 #include "engine/physics/dynamics.h"
 #include "engine/scene/scene.h"
@@ -8,18 +10,16 @@ namespace engine {
 namespace {
 
 /// Calls a contact handler of each live component on the objects that are to be told. A handler may delete
-/// either side.
+/// either side. Meetings that a handler causes wait for the next step, so that it cannot feed itself forever.
 void tell(Scene& scene, std::vector<Meeting>& meetings, std::string_view name,
           void (Component::*handler)(Collider&)) {
-    for (std::size_t i = 0; i < meetings.size(); ++i) {
-        const Meeting meeting = meetings[i];
+    for (const Meeting& meeting : std::exchange(meetings, {})) {
         for (std::size_t j = 0; meeting.own && meeting.other && j < meeting.own->object().components().size();
              ++j) {
             Component& component = *meeting.own->object().components()[j];
             if (component.live()) scene.call(component, name, [&] { (component.*handler)(*meeting.other); });
         }
     }
-    meetings.clear();
 }
 
 }  // namespace
