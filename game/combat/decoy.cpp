@@ -15,6 +15,7 @@ constexpr float kRise = 15, kDrop = 5;
 
 void Chafflarecs::describe(Fields& fields) {
     fields.add("myUcak", myUcak);
+    fields.add("timerim", timerim);
 }
 
 void Chafflarecs::start() {

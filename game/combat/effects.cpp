@@ -58,19 +58,4 @@ void playAnew(SoundSource& source, const std::shared_ptr<SoundClip>& clip) {
     source.play();
 }
 
-void Tracer::light(Object& round) {
-    streak_ = round.child("tracer");
-    streak_->setLocalScale(streak_->localScale() / round.worldScale());
-}
-
-void Tracer::coast(float distance) {
-    wayLeft_ -= distance;
-    if (wayLeft_ <= 0) putOut();
-    if (streak_) streak_->move(0, 0, distance);
-}
-
-void Tracer::putOut() {
-    if (streak_) streak_->scene().destroy(streak_);
-}
-
 }  // namespace game

@@ -44,20 +44,4 @@ float explosionVolume(Engine& engine);
 /// Plays the clip once from its beginning, in place of whatever the source was playing.
 void playAnew(SoundSource& source, const std::shared_ptr<SoundClip>& clip);
 
-/// The visible streak of a round: its child "tracer". A round takes effect as soon as something lies in its
-/// line, however far ahead, so the streak has to fly on by itself to be seen arriving.
-class Tracer {
-public:
-    /// Gives the streak its size in world units, whatever scale the gun gave the round.
-    void light(Object& round);
-    void endAfter(float distance) { wayLeft_ = distance; }
-    /// Moves the streak toward its end, and puts it out there.
-    void coast(float distance);
-    void putOut();
-
-private:
-    Ref<Object> streak_;
-    float wayLeft_ = 0;
-};
-
 }  // namespace game

@@ -96,6 +96,7 @@ void Paatsc::destroyVictim(Object& victim) {
 }
 
 void Explossc::describe(Fields& fields) {
+    fields.add("yoket", yoket);
     fields.add("theend", theend);
     fields.add("exploses", exploses);
 }
@@ -112,6 +113,7 @@ void Explossc::lateFrame() {
 
 void varil_fuel::describe(Fields& fields) {
     fields.add("paat", paat);
+    fields.add("tetikle", tetikle);
 }
 
 void varil_fuel::physicsStep() {

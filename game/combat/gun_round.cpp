@@ -1,22 +1,19 @@
 #include "game/combat/gun_round.h"
 
 #include "engine/audio/sound_source.h"
-#include "engine/engine.h"
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/text3d.h"
 #include "engine/scene/fields.h"
 #include "game/aircraft/helicopter/helicopter.h"
 #include "game/aircraft/jet/jet.h"
+#include "game/combat/effects.h"
 #include "game/missions/markers.h"
 #include "game/missions/mission_controller.h"
 #include "game/shared/names.h"
 
 namespace game {
 namespace {
-
-/// On the round's clock: it flies between the first two, and may go from the third on.
-constexpr float kFlightFrom = 0.04f, kFlightUntil = 2.8f, kSpentFrom = 2.6f;
 
 bool isGroup(const Object& object) {
     const std::string& name = object.name();
@@ -45,55 +42,17 @@ Object& fireRound(const Object& roundTemplate, Object& shooter, Object& muzzle) 
 }
 
 void Ucakmermi::describe(Fields& fields) {
-    fields.add("Arac", Arac);
-    fields.add("CarptimBirSeye", CarptimBirSeye);
-    fields.add("speed", speed);
-    fields.add("zaman", zaman);
-    fields.add("paat", paat);
-    fields.add("tozkaldir", tozkaldir);
+    Projectile::describe(fields);
     fields.add("mermiyarasi", mermiyarasi);
-    fields.add("Aus1", Aus1);
-    fields.add("sesim", sesim);
-    fields.add("gelensesim", gelensesim);
 }
 
-void Ucakmermi::start() {
-    pilot_ = find(names::kPilot);
+void Ucakmermi::fire() {
     shooterName_ = Arac->name();
-    tracer_.light(object());
-}
-
-void Ucakmermi::physicsStep() {
-    if (CarptimBirSeye) {
-        tracer_.coast(stride());
-    } else {
-        zaman += kStep;
-        if (zaman < kFlightFrom) {
-            sound();
-            zaman = kFlightFrom;
-        } else if (zaman < kFlightUntil) {
-            fly();
-            if (deleted()) return;
-        } else {
-            tracer_.putOut();
-        }
-    }
-    if (speed == 0 && pilot_->parent()) leaveCannon();
-    if (zaman < kFlightUntil) {
-        zaman += kStep;
-        speed += 10 * kStep;
-    }
-    if (zaman > kSpentFrom && !Aus1->isPlaying()) scene().destroy(object());
-}
-
-bool Ucakmermi::fromRifle() const {
-    return Arac == pilot_;
-}
-
-void Ucakmermi::sound() {
     Aus1->volume = 4 / distanceToPilot(object()) * explosionVolume(engine());
-    if (pilot_->parent() && pilot_->parent() != Arac) playAnew(*Aus1, gelensesim);
-    if (!Aus1->isPlaying()) Aus1->playOnce(sesim);
+    playAnew(*Aus1, sesim);
+    const Ref<Object> vehicle = pilot_->parent();
+    if (vehicle && vehicle != Arac) Aus1->playOnce(gelensesim);
+    if (vehicle && speed == 0) leaveCannon();
 }
 
 /// Takes its speed from the aircraft.
@@ -104,7 +63,6 @@ void Ucakmermi::leaveCannon() {
     } else if (const Ah64D* helicopter = Arac->tryGet<Ah64D>()) {
         speed = helicopter->spd < 0.1f ? 2 * helicopter->spd + 5 : 80 + 0.2f * helicopter->speed;
     }
-    playAnew(*Aus1, sesim);
 }
 
 void Ucakmermi::setMuzzleFlash(float size) {
@@ -115,27 +73,16 @@ void Ucakmermi::setMuzzleFlash(float size) {
 
 void Ucakmermi::fly() {
     if (flashLit_ && Arac) setMuzzleFlash(0);
-    Object& world = *find(names::kWorldRoot);
-    if (object().parentOrNull() != &world) object().setParent(world);
-
-    const std::optional<RayHit> hit = engine().physics().raycast(object().position(), object().forward());
-    if (hit && counts(*hit) && hit->distance < 1000 + 10 * speed) {
-        CarptimBirSeye = true;
-        tracer_.endAfter(hit->distance - stride());
-        tracer_.coast(0);
-        impact(*hit);
-    }
-    if (!deleted()) object().move(0, 0, stride());
+    Projectile::fly();
 }
 
-bool Ucakmermi::counts(const RayHit& hit) const {
-    return !contains(hit.object().name(), shooterName_) && !(Arac && hit.object().isWithin(*Arac));
+bool Ucakmermi::hits(const RayHit& hit) const {
+    const bool own = contains(hit.object().name(), shooterName_) || (Arac && hit.object().isWithin(*Arac));
+    return !own && hit.distance < 1000 + 10 * speed;
 }
 
 void Ucakmermi::impact(const RayHit& hit) {
-    Object& dust = leaveInWorld(*tozkaldir, hit.point);
-    dust.lookAt(pilot_->position());
-    dust.setLocalScale(0.2f);
+    raiseDust(hit.point).setLocalScale(0.2f);
     leaveHole(hit);
     if (Object* victim = victimOf(hit.object())) damage(*victim, hit);
 }
@@ -174,7 +121,7 @@ Object* Ucakmermi::victimOf(Object& part) {
 
 void Ucakmermi::damage(Object& victim, const RayHit& hit) {
     const bool unharmed = layers::indestructible(victim.layer()) || pilot_ == &victim;
-    if (unharmed || fromRifle()) zaman = kFlightUntil;
+    if (unharmed || fromRifle()) endFlight();
     if (unharmed) return;
 
     // Only the aircraft that the player flies stands outside the world.

@@ -49,6 +49,7 @@ Object& wholeOf(Object& part) {
 void Misilesc::describe(Fields& fields) {
     fields.add("Activate", Activate);
     fields.add("Eactivate", Eactivate);
+    fields.add("FPSVucut", FPSVucut);
     fields.add("misilenumber", misilenumber);
     fields.add("Arac", Arac);
     fields.add("Targetobj", Targetobj);

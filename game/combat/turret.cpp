@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/fields.h"
+#include "game/combat/effects.h"
 #include "game/combat/truck.h"
 #include "game/shared/names.h"
 
@@ -13,10 +14,6 @@ namespace {
 
 /// How far a ground turret sees a pilot in a vehicle, and one on foot.
 constexpr float kSightSeated = 2500, kSightOnFoot = 400;
-
-/// On the round's clock: it flies between the first two, speeds up until the third, and may go after the
-/// last.
-constexpr float kFlightFrom = 0.04f, kFlightUntil = 1.8f, kBoostUntil = 0.8f, kSpentFrom = 0.6f;
 
 /// The crash trigger, a wing or the rotor.
 bool isAircraftPart(const Object& object) {
@@ -35,6 +32,7 @@ bool isConvoyTruck(const Object& truck) {
 }  // namespace
 
 void Taretsc::describe(Fields& fields) {
+    fields.add("Oyuncu", Oyuncu);
     fields.add("hedef", hedef);
     fields.add("sayac", sayac);
     fields.add("Bakmesafe", Bakmesafe);
@@ -110,66 +108,18 @@ void Taretsc::ates() {
     log::debug(object().parent()->name() + " " + hedef->name());
 }
 
-void TaretMermi::describe(Fields& fields) {
-    fields.add("Arac", Arac);
-    fields.add("CarptimBirSeye", CarptimBirSeye);
-    fields.add("speed", speed);
-    fields.add("zaman", zaman);
-    fields.add("paat", paat);
-    fields.add("tozkaldir", tozkaldir);
-    fields.add("Aus1", Aus1);
-    fields.add("sesim", sesim);
-    fields.add("gelensesim", gelensesim);
-}
-
-void TaretMermi::start() {
-    tracer_.light(object());
-}
-
-void TaretMermi::physicsStep() {
-    if (CarptimBirSeye) {
-        tracer_.coast(speed);
-    } else {
-        zaman += kStep;
-        if (zaman <= kFlightFrom) {
-            sound();
-            zaman = kFlightFrom;
-        } else if (zaman < kFlightUntil) {
-            fly();
-            if (deleted()) return;
-        } else {
-            tracer_.putOut();
-        }
-    }
-    if (zaman < kBoostUntil) {
-        zaman += kStep;
-        speed += 10 * kStep;
-    }
-    if (zaman > kSpentFrom && !Aus1->isPlaying()) scene().destroy(object());
-}
-
-void TaretMermi::sound() {
-    if (find(names::kPilot)->parent()) return playAnew(*Aus1, gelensesim);
+void TaretMermi::fire() {
+    if (pilot_->parent()) return playAnew(*Aus1, gelensesim);
     Aus1->volume = 160 / distanceToPilot(object()) * explosionVolume(engine());
     playAnew(*Aus1, sesim);
 }
 
-void TaretMermi::fly() {
-    Object& world = *find(names::kWorldRoot);
-    if (object().parentOrNull() != &world) object().setParent(world);
-    if (const auto hit = engine().physics().raycast(object().position(), object().forward())) impact(*hit);
-    if (!deleted()) object().move(0, 0, speed);
-}
-
 void TaretMermi::impact(const RayHit& hit) {
-    CarptimBirSeye = true;
-    tracer_.endAfter(hit.distance - speed);
-    leaveInWorld(*tozkaldir, hit.point).lookAt(find(names::kPilot)->position());
-
+    raiseDust(hit.point);
     Object& victim = victimOf(hit.object());
     log::debug(object().name() + " hit " + hit.object().name() + " of " + victim.name());
     if (layers::indestructible(victim.layer())) {
-        zaman = kFlightUntil;
+        endFlight();
     } else if (contains(victim.name(), names::kPilot)) {
         scene().destroy(object());
     } else if (!crashAircraft(victim) && !victim.child("paat")) {
@@ -185,7 +135,7 @@ Object& TaretMermi::victimOf(Object& part) {
         const std::string& above = whole->parent()->name();
         if (contains(above, names::kWorldRoot) || contains(above, teams::kRed) ||
             contains(above, teams::kBlue)) {
-            zaman = kFlightUntil;
+            endFlight();
             break;
         }
         whole = whole->parentOrNull();

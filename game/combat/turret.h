@@ -1,13 +1,6 @@
 #pragma once
 
-#include <memory>
-
-#include "game/combat/effects.h"
-#include "game/shared/basics.h"
-
-namespace engine {
-struct RayHit;
-}
+#include "game/combat/projectile.h"
 
 namespace game {
 
@@ -41,33 +34,14 @@ private:
 };
 
 /// A turret's round. It flies along its own +z and hits the first thing in its line, however far away.
-class TaretMermi final : public Component {
+class TaretMermi final : public Projectile {
 public:
-    /// The gun that fired it.
-    Ref<Object> Arac;
-    /// It has hit something.
-    bool CarptimBirSeye = false;
-    /// Units per step.
-    float speed = 0;
-    /// Its clock, which runs at twice the pace of time at first.
-    float zaman = 0;
-    /// Templates of the explosion and the dust.
-    Ref<Object> paat, tozkaldir;
-    Ref<SoundSource> Aus1;
-    /// The round heard on foot, and heard from an aircraft.
-    std::shared_ptr<SoundClip> sesim, gelensesim;
-
-    void describe(Fields& fields) override;
-    void start() override;
-    void physicsStep() override;
+    TaretMermi() : Projectile({.boostUntil = 0.8f, .flightUntil = 1.8f, .spentFrom = 0.6f}) {}
 
 private:
-    void sound();
-    void fly();
-    void impact(const RayHit& hit);
+    void fire() override;
+    void impact(const RayHit& hit) override;
     Object& victimOf(Object& part);
-
-    Tracer tracer_;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/window/input.h"
 #include "game/aircraft/helicopter/helicopter.h"
 #include "game/aircraft/jet/jet.h"
+#include "game/combat/effects.h"
 #include "game/combat/gun_round.h"
 #include "game/combat/missile.h"
 #include "game/pilot/pilot.h"

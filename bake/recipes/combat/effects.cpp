@@ -1,4 +1,4 @@
-// Particle pictures, and the streak of a tracer, which is one unit long.
+// Particle pictures.
 
 #include <algorithm>
 #include <cmath>
@@ -45,7 +45,6 @@ void bakeEffects(Output& output) {
     output.save("textures/combat/smoke.png", sprite(smoke));
     output.save("textures/combat/fire.png", sprite(fire));
     output.save("textures/combat/glare.png", sprite(glare));
-    saveCombatModel(output, "tracer", lathe({{0, 0}, {0.005f, 0.7f}, {0, 1}}, 5), {.unlit = true});
 }
 
 }  // namespace bake

@@ -5,6 +5,7 @@
 #include "engine/scene/library.h"
 #include "engine/ui/text.h"
 #include "engine/window/input.h"
+#include "game/aircraft/helicopter/helicopter.h"
 #include "game/combat/gun_round.h"
 #include "game/combat/weapon_buttons.h"
 #include "tests/game/combat/range.h"
@@ -79,6 +80,34 @@ TEST_F(Gun, ScoresOnTheBoardByRing) {
         shoot();
         EXPECT_EQ(range.get<Text3D>("hedef/gösterici/target/cube/text").text, score);
         range.scene().destroy(board);
+    }
+}
+
+TEST_F(Gun, OfTheHelicopterFiresOnlyInTheAirAndWithAWholeBurstLeft) {
+    range.add(R"(objects:
+      - name: Ah64D-01
+        tag: Heli
+        components: {Ah64D: {enabled: false}}
+        children:
+          - name: gunm
+            children:
+              - name: gun
+                children: [{name: guncamera, children: [{name: w, children: [{name: uc}]}]}])");
+    Ah64D& helicopter = range.get<Ah64D>("Ah64D-01");
+    range["FPSvucut"].setParent(helicopter.object());
+
+    const struct {
+        float altitude;
+        int before, after, shots;
+    } cases[] = {{0, 2000, 2000, 0}, {30, 8, 0, 0}, {30, 9, 0, 1}, {30, 2000, 1991, 1}};
+    for (const auto& [altitude, before, after, shots] : cases) {
+        helicopter.Altitude = altitude;
+        helicopter.mermi = before;
+        shoot();
+        EXPECT_EQ(helicopter.mermi, after);
+        EXPECT_EQ(range.get<Text>("Fireguntxtobj").text, "GUNF \n" + std::to_string(after));
+        EXPECT_EQ(range.count("Ah64D-01_Ucakmermi"), shots) << before << " rounds at " << altitude;
+        range.seconds(3);
     }
 }
 
