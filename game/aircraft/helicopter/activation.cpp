@@ -21,10 +21,14 @@ constexpr float kEnterSwitchScale = 4.2f;
 void HeliControl::describe(Fields& fields) {
     fields.add("team", team);
     fields.add("Deaktificingerisayim", Deaktificingerisayim);
+    fields.add("Ah64Dcs", Ah64Dcs);
+    fields.add("Oyuncukafa", Oyuncukafa);
+    fields.add("Oyuncugozraysc", Oyuncugozraysc);
 }
 
 void HeliControl::start() {
-    Oyuncugozraysc = find(names::kHead)->get<OyuncuGozray>();
+    Oyuncukafa = find(names::kHead);
+    Oyuncugozraysc = Oyuncukafa->get<OyuncuGozray>();
     Ah64Dcs = object().get<Ah64D>();
     team = Ah64Dcs->team;
     Deaktificingerisayim = 0;
@@ -39,7 +43,7 @@ void HeliControl::frame() {
     if (!find(team)) Ah64Dcs->setEnabled(false);
     if (Ah64Dcs->Altitude < kLandedAltitude && !Ah64Dcs->enabled())
         object().get<RigidBody>().constraints = Freeze::All;
-    if (pilotOnFoot) Ah64Dcs->showEnterSign(kEnterSwitchScale);
+    if (pilotOnFoot) Ah64Dcs->showEnterSigns(kEnterSwitchScale);
 }
 
 void HeliControl::switchOffWhenIdle() {

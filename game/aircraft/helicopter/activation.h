@@ -27,6 +27,8 @@ private:
     void switchOnForPilot();
 
     Ref<Ah64D> Ah64Dcs;
+    /// The pilot's head, and the gaze on it.
+    Ref<Object> Oyuncukafa;
     Ref<OyuncuGozray> Oyuncugozraysc;
 };
 

@@ -1,7 +1,10 @@
 #include "engine/scene/fields.h"
 
 #include "engine/audio/sound_source.h"
+#include "engine/render/camera.h"
+#include "engine/ui/slider.h"
 #include "game/aircraft/helicopter/helicopter.h"
+#include "game/pilot/touch_stick.h"
 
 namespace game {
 
@@ -43,14 +46,34 @@ void Ah64D::describe(Fields& fields) {
     fields.add("spd2", spd2);
     fields.add("speed", speed);
     fields.add("hizolctime", hizolctime);
+    fields.add("hizolcsay", hizolcsay);
+    fields.add("eposobj", eposobj);
+    fields.add("epos", epos);
+    fields.add("ypos", ypos);
 
     fields.add("joy1xorj", joy1xorj);
     fields.add("joy1yorj", joy1yorj);
     fields.add("joy1x", joy1x);
     fields.add("joy1y", joy1y);
+    fields.add("joy2yorjes", joy2yorjes);
     fields.add("joy2xorj", joy2xorj);
     fields.add("joy2yorj", joy2yorj);
+    fields.add("ejoy2xorj", ejoy2xorj);
+    fields.add("ejoy2yorj", ejoy2yorj);
     fields.add("lookkitil", lookkitil);
+
+    fields.add("Eirtifa", Eirtifa);
+    fields.add("Eirtifasayac", Eirtifasayac);
+    fields.add("second", second);
+
+    fields.add("Oyuncu", Oyuncu);
+    fields.add("Oyuncukafa", Oyuncukafa);
+    fields.add("ah64ibrelercam", ah64ibrelercam);
+    fields.add("ah64dhud", ah64dhud);
+    fields.add("joy1", joy1);
+    fields.add("joy2", joy2);
+    fields.add("Udtrimsl", Udtrimsl);
+    fields.add("Lrtrimsl", Lrtrimsl);
 }
 
 }  // namespace game

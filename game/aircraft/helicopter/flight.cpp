@@ -93,13 +93,13 @@ void Ah64D::rollAndYawByStick() {
 }
 
 void Ah64D::applyTrims() {
-    const float side = find("LRtrim")->get<Slider>().value() / 80;
+    const float side = Lrtrimsl->value() / 80;
     if (Autotrim) {
         object().move(-5 * side, 0, 0);
     } else {
         object().turnInWorld(object().up(), glm::degrees(side / 5));
     }
-    if (joy1xorj != 0) object().turn(find("UDtrim")->get<Slider>().value() / -80 * 0.5f, 0, 0);
+    if (joy1xorj != 0) object().turn(Udtrimsl->value() / -80 * 0.5f, 0, 0);
 }
 
 void Ah64D::leaveSpeedMarker() {
@@ -121,9 +121,10 @@ void Ah64D::takeSpeedMarker() {
 void Ah64D::sampleSpeed() {
     hizolcsay += kStep;
     if (hizolcsay >= hizolctime) {
-        const Vec3 flown = object().position() - eposobj->position();
-        speed = glm::length(Vec2(flown.x, flown.z));
-        eposobj->setPosition(object().position());
+        ypos = object().position();
+        epos = eposobj->position();
+        speed = glm::length(Vec2(ypos.x - epos.x, ypos.z - epos.z));
+        eposobj->setPosition(ypos);
         hizolcsay = 0;
     }
     if (hizolctime == 0) hizolctime = 0.4f;

@@ -19,9 +19,15 @@ namespace game {
 namespace {
 
 constexpr char kSeat[] = "oyuncukonumu";
-constexpr char kEnterSign[] = "Entertext";
 constexpr char kEnterSwitch[] = "EnterSwitch";
 constexpr char kExitSwitch[] = "ExitSwitch";
+
+/// Where the pilot can climb in: one on either side.
+struct Door {
+    const char* sign;
+    const char* handle;
+};
+constexpr Door kDoors[] = {{"Entertext", kEnterSwitch}, {"LeftEntertext", "LeftEnterSwitch"}};
 
 /// Degrees a second.
 constexpr float kSignSpin = -80;
@@ -67,6 +73,14 @@ void Ah64D::findPilot() {
     Oyuncukafa = find(names::kHead);
 }
 
+void Ah64D::findControls() {
+    ah64dhud = find(names::kHeadHud);
+    joy1 = find(names::kStick)->get<SimpleJoystick>();
+    joy2 = find(names::kLookStick)->get<SimpleJoystick>();
+    Udtrimsl = find("UDtrim")->get<Slider>();
+    Lrtrimsl = find("LRtrim")->get<Slider>();
+}
+
 void Ah64D::physicsStep() {
     eStart = ign;
     if (!Oyuncu) findPilot();
@@ -80,23 +94,35 @@ void Ah64D::physicsStep() {
     holdWreck();
 }
 
-void Ah64D::showEnterSign(float switchScale) {
-    const auto sign = object().child(kEnterSign);
-    if (!sign) return;
-    sign->setLocalScale(1);
-    sign->turn(0, kSignSpin * kStep, 0);
-    part(kEnterSwitch).setLocalScale(switchScale);
+void Ah64D::showEnterSigns(float switchScale) {
+    for (const Door& door : kDoors) {
+        const auto sign = object().child(door.sign);
+        if (!sign) continue;
+        sign->setLocalScale(1);
+        sign->turn(0, kSignSpin * kStep, 0);
+        part(door.handle).setLocalScale(switchScale);
+    }
+}
+
+void Ah64D::hideEnterSigns() const {
+    for (const Door& door : kDoors) {
+        const auto sign = object().child(door.sign);
+        if (!sign || !shown(*sign)) continue;
+        sign->setLocalScale(0);
+        part(door.handle).setLocalScale(0);
+    }
 }
 
 void Ah64D::parkedStep() {
     if (pilotAboard()) Oyuncu->get<Fpscontrolsc>().Exitarac();
-    showEnterSign(kParkedSwitchScale);
+    showEnterSigns(kParkedSwitchScale);
     ah64ibrelercam->setEnabled(false);
     if (const auto world = find(names::kWorldRoot); object().parent() != world) object().setParent(*world);
     takeSpeedMarker();
 }
 
 bool Ah64D::flownStep() {
+    if (!Lrtrimsl) findControls();
     if (pilotAboard()) serveSeatedPilot();
     ah64ibrelercam->setEnabled(true);
     // Outside the world root, which shifts around the vehicle flown.
@@ -105,9 +131,8 @@ bool Ah64D::flownStep() {
     aimGun();
     seatPilot();
 
-    const auto& stick = find(names::kStick)->get<SimpleJoystick>();
-    joy1xorj = stick.jox;
-    joy1yorj = stick.joy;
+    joy1xorj = joy1->jox;
+    joy1yorj = joy1->joy;
     poseControls();
     turnHead();
     if (!obeyCommand()) return false;
@@ -135,13 +160,10 @@ void Ah64D::serveSeatedPilot() {
         second = now;
     }
     if (Power < kLevellingPower) levelOnGround();
-    find(names::kHeadHud)->setLocalScale(1);
+    ah64dhud->setLocalScale(1);
     find(names::kVehiclePanel)->setLocalScale(1);
     leaveSpeedMarker();
-    if (part(kEnterSign).localScale().x > 0) {
-        part(kEnterSign).setLocalScale(0);
-        part(kEnterSwitch).setLocalScale(0);
-    }
+    hideEnterSigns();
 }
 
 void Ah64D::showOwnPanel() const {
@@ -159,7 +181,7 @@ void Ah64D::seatPilot() {
 }
 
 void Ah64D::turnHead() {
-    const auto& look = find(names::kLookStick)->get<SimpleJoystick>();
+    const SimpleJoystick& look = *joy2;
     if (lookkitil) {
         joy2xorj = look.jox;
         joy2yorj = look.joy;
@@ -205,13 +227,13 @@ bool Ah64D::obeyCommand() {
         Activate = 0;
         gaze.durum = "";
         part(kExitSwitch).get<Switch>().durum = "";
-        find(names::kHeadHud)->setLocalScale(0, 1, 1);
+        ah64dhud->setLocalScale(0, 1, 1);
         body_->drag = body_->angularDrag = 0;
         Oyuncu->get<Fpscontrolsc>().Exitarac();
         return false;
     } else if (gaze.durum == commands::kEnter) {
         part(kEnterSwitch).get<Switch>().durum = "";
-        find(names::kHeadHud)->setLocalScale(1);
+        ah64dhud->setLocalScale(1);
         return false;
     }
     return true;
@@ -223,7 +245,7 @@ void Ah64D::crash() {
     carpmanoktasi = object().position();
     Power = newPower = 0;
     ign = TurbineState::Off;
-    find(names::kMissionController)->get<Oyuncontrol>().Gamelevel = -1;
+    missionsOf(*this).Gamelevel = levels::kAborted;
     patla();
 
     // The pilot is thrown clear, facing the wreck.

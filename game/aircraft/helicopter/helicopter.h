@@ -9,11 +9,14 @@
 namespace engine {
 class Camera;
 class RigidBody;
+class Slider;
 class SoundClip;
 class SoundSource;
 }  // namespace engine
 
 namespace game {
+
+class SimpleJoystick;
 
 enum class TurbineState {
     Off = 0,
@@ -114,6 +117,8 @@ public:
     float hizolcsay = 0;
     /// Marks the last sample. In flight it hangs under the world root, so that it shifts with the world.
     Ref<Object> eposobj;
+    /// Where the marker and the helicopter were at the last sample.
+    Vec3 epos{0}, ypos{0};
 
     // Sticks, in the touch sticks' units: right and up are negative
 
@@ -142,8 +147,8 @@ public:
     void start() override;
     void physicsStep() override;
 
-    /// Lets the spinning "Enter" sign and its switch be seen, the switch at the given scale.
-    void showEnterSign(float switchScale);
+    /// Lets the spinning "Enter" signs and their switches be seen, the switches at the given scale.
+    void showEnterSigns(float switchScale);
 
 private:
     Object& part(std::string_view path) const { return *object().child(path); }
@@ -152,6 +157,8 @@ private:
 
     // helicopter.cpp
     void findPilot();
+    void findControls();
+    void hideEnterSigns() const;
     void parkedStep();
     /// False if the pilot's command or a crash has ended the step.
     bool flownStep();
@@ -207,6 +214,10 @@ private:
     Ref<Object> Oyuncu, Oyuncukafa;
     /// Films the bar gauges for their display.
     Ref<Camera> ah64ibrelercam;
+    /// The head-up display, the flight and look sticks, and the trims; found when it is first flown.
+    Ref<Object> ah64dhud;
+    Ref<SimpleJoystick> joy1, joy2;
+    Ref<Slider> Udtrimsl, Lrtrimsl;
 };
 
 }  // namespace game

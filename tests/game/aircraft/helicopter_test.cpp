@@ -78,6 +78,16 @@ TEST_F(Helicopter, IsFlownWithBothHoldsLandedLeftAndEnteredAgain) {
     pilot.startEngine().takeOff(10);
 }
 
+TEST_F(Helicopter, IsEnteredFromTheLeftToo) {
+    const Object& body = helicopter.object();
+    player.choose("ExitSwitch", commands::kExit).wait(5).closeAd();
+    for (const Vec3& point : {Vec3(-5, 0, -10), Vec3(5, 0, -10), Vec3(3.5f, 0, -2.9f)})
+        player.walkTo(body.toWorld(point), 0.5f);
+    player.choose("Ah64d-10/LeftEnterSwitch", commands::kEnter).wait(0.5);
+    EXPECT_EQ(player.pilot().parent, kName);
+    EXPECT_FALSE(shown(player["Ah64d-10/LeftEnterSwitch"]) || shown(player["Ah64d-10/LeftEntertext"]));
+}
+
 TEST_F(Helicopter, ShowsItsStartAndPlaysItBackwardToStop) {
     player.choose("EngineSwitch", commands::kEngineOn);
     const double began = player.time();

@@ -57,6 +57,19 @@ TEST_F(Battle, ADecoyInTimeSavesHim) {
     EXPECT_EQ(pilot->jet().carptin, 0);
 }
 
+TEST_F(Battle, TheGunDuelIsNotWonWithoutAiming) {
+    player.signUp("Ada");
+    for (const auto& [level, enemy] : {std::pair{7, "Su27-01"}, {17, "F16-01"}}) {
+        player.startLevel(level);
+        JetPilot(player).waitForGo();
+        // He reads the task first; for its first two seconds the enemy is still in the line of fire.
+        player.wait(1).choose("RadarSwitch", "Aim_ModeR").hold("Fire button");
+        player.wait(15).release("Fire button");
+        EXPECT_TRUE(player.find(enemy)) << level;
+        EXPECT_FALSE(player.missions().oyunbitti) << level;
+    }
+}
+
 TEST_F(Battle, AnAntiAircraftGunHitsAJetThatClimbsAboveTheCanyon) {
     start(6).pointNose([] { return Vec3(0, 1, -1); });
     player.waitUntil("a hit", 30, [&] { return pilot->jet().carptin > 0; });
