@@ -154,8 +154,10 @@ private:
     }
 
     std::shared_ptr<Texture> readImage(const tinygltf::Image& image) const {
-        if (image.bufferView >= 0) return Texture::fromPng(std::string(bytesOfView(image.bufferView)), path_);
-        if (!image.image.empty()) return Texture::fromPng({image.image.begin(), image.image.end()}, path_);
+        if (image.bufferView >= 0)
+            return Texture::fromPng(std::string(bytesOfView(image.bufferView)), path_, assets_);
+        if (!image.image.empty())
+            return Texture::fromPng({image.image.begin(), image.image.end()}, path_, assets_);
         const auto beside = std::filesystem::path(path_).parent_path() / image.uri;
         return assets_.load<Texture>(beside.lexically_normal().string());
     }

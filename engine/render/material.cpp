@@ -37,6 +37,11 @@ T entryOr(const Named<T>& entries, std::string_view key, T otherwise) {
     return entry == entries.end() ? otherwise : entry->second;
 }
 
+/// Packages hold data only, so the renderer takes no shader from them.
+bool isGameFile(const Assets& assets, const std::string& path) {
+    return assets.has(path) && (assets.permanent() || !assets.source().read(path));
+}
+
 }  // namespace
 
 std::shared_ptr<Material> Material::load(Assets& assets, const std::string& path) {
@@ -51,6 +56,7 @@ std::shared_ptr<Material> Material::fromValue(const Value& map, const LoadContex
 
 void Material::read(const Value& map, Assets& assets) {
     Fields(*this).readAll(map, AssetContext(assets));
+    if (!shader.empty() && !isGameFile(assets, shader)) map.fail("the game has no shader " + shader);
 }
 
 void Material::describe(Fields& fields) {

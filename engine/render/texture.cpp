@@ -16,13 +16,13 @@ constexpr int kLargestSide = 4096;
 
 std::shared_ptr<Texture> Texture::load(Assets& assets, const std::string& path) {
     if (path.starts_with(kRenderTargetPrefix)) return renderTarget(path);
-    std::shared_ptr<Texture> texture = fromPng(assets.read(path), path);
+    std::shared_ptr<Texture> texture = fromPng(assets.read(path), path, assets);
     // The game's own files stay where they are, so they need not be kept in memory as well.
     if (assets.permanent()) texture->readPng_ = [&assets, path] { return assets.read(path); };
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::fromPng(std::string bytes, std::string name) {
+std::shared_ptr<Texture> Texture::fromPng(std::string bytes, std::string name, const Assets& origin) {
     png_image png{.version = PNG_IMAGE_VERSION};
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()))
         throw ContentError(name + ": not a PNG picture");
@@ -33,6 +33,7 @@ std::shared_ptr<Texture> Texture::fromPng(std::string bytes, std::string name) {
     auto texture = fromBitmap({static_cast<int>(png.width), static_cast<int>(png.height)});
     texture->name = std::move(name);
     texture->readPng_ = [bytes = std::move(bytes)] { return bytes; };
+    if (!origin.permanent()) texture->decode();
     return texture;
 }
 

@@ -14,8 +14,9 @@ namespace engine {
 class Texture : public Asset, public std::enable_shared_from_this<Texture> {
 public:
     static std::shared_ptr<Texture> load(Assets& assets, const std::string& path);
-    /// Only reads the header; the rest is decoded when first drawn. Throws ContentError naming `name`.
-    static std::shared_ptr<Texture> fromPng(std::string bytes, std::string name);
+    /// Of the game's own pictures only the header is read until they are first drawn; those of a package are
+    /// checked whole. Throws ContentError naming `name`.
+    static std::shared_ptr<Texture> fromPng(std::string bytes, std::string name, const Assets& origin);
     static std::shared_ptr<Texture> fromBitmap(Bitmap bitmap);
     /// Something for a camera to draw into. Targets of one name show the same picture.
     static std::shared_ptr<Texture> renderTarget(std::string name);

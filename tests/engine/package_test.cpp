@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/value.h"
+#include "engine/render/bitmap.h"
 #include "engine/store/archive.h"
 #include "tests/support/test_world.h"
 
@@ -24,6 +25,12 @@ TEST(Package, AFaultyOneIsRefusedByName) {
     const std::string sound = zip({{"package.yaml", "templates: []"}});
     std::string flipped = sound;
     flipped[flipped.find("templates")] ^= 1;
+    const std::string png = Bitmap{1, 1, {1, 2, 3, 4}}.toPng();
+    const auto painted = [](const std::string& material, const std::string& file) {
+        return zip({{"package.yaml",
+                     "templates: [{name: A, components: {MeshRenderer: {material: {" + material + "}}}}]"},
+                    {"own", file}});
+    };
     const std::pair<std::string, const char*> cases[] = {
         {"", "not a complete zip"},
         {sound.substr(0, sound.size() - 9), "not a complete zip"},
@@ -31,6 +38,10 @@ TEST(Package, AFaultyOneIsRefusedByName) {
         {zip({{"bomb", std::string(kLargestArchive + 1, '\0')}}), "unpacks to too much"},
         {zip({{"readme", "hello"}}), "package.yaml"},
         {zip({{"package.yaml", "templates: [{name: A, model: ../../../etc/passwd}]"}}), "no such file"},
+        // These would otherwise end the game when the aircraft is first drawn.
+        {painted("texture: own", png.substr(0, png.find("IDAT") + 6)), "damaged PNG"},
+        {painted("shader: own", "void main() {}"), "no shader own"},
+        {painted("shader: shaders/absent.glsl", ""), "no shader"},
     };
     TestWorld world;
     for (const auto& [archive, message] : cases) {
