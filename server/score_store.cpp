@@ -25,6 +25,8 @@ ScoreStore::ScoreStore(const std::string& file) : database_(file, std::bind_fron
 
 void ScoreStore::load(engine::Database& database) {
     tree_ = {};
+    // Or a power cut could bring the deleted journal back, which would undo a write that has been answered.
+    database.run("PRAGMA synchronous = EXTRA");
     database.run("CREATE TABLE IF NOT EXISTS leaves (path TEXT PRIMARY KEY, json TEXT NOT NULL)");
     for (const engine::Database::Row& row : database.run("SELECT path, json FROM leaves")) {
         const auto* pathText = std::get_if<std::string>(&row[0]);

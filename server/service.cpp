@@ -51,6 +51,12 @@ int bindPort(httplib::Server& http, const ServiceOptions& options) {
     return port;
 }
 
+/// The library would build the answer to thousands of ranges in memory, each as long as the whole file.
+httplib::Server::HandlerResponse ignoreRanges(const httplib::Request& request, httplib::Response&) {
+    const_cast<httplib::Request&>(request).ranges.clear();
+    return httplib::Server::HandlerResponse::Unhandled;
+}
+
 }  // namespace
 
 struct Service::State {
@@ -68,6 +74,7 @@ Service::Service(const ServiceOptions& options)
     http.set_tcp_nodelay(true);
     http.set_keep_alive_timeout(kIdleSeconds);
     http.set_keep_alive_max_count(kRequestsPerConnection);
+    http.set_pre_routing_handler(ignoreRanges);
     addRoutes(http, state_->scores, options.servedFolder);
 
     state_->port = bindPort(http, options);

@@ -37,6 +37,12 @@ TEST_F(ServiceTest, ServesItsFolderAndNothingOutsideIt) {
     EXPECT_FALSE(put("packages/f16", "broken").ok());
 }
 
+TEST_F(ServiceTest, RangesCannotMultiplyAnAnswer) {
+    folder.write("served/f16", "wings");
+    EXPECT_EQ(client.fetch({.url = service->url() + "f16", .headers = {"Range: bytes=0-,0-,0-"}}).body,
+              "wings");
+}
+
 TEST_F(ServiceTest, KeepsWritesThroughARestartAndListsChildrenInKeyOrder) {
     put("game/Score.json", R"("a leaf that has to give way")");
     for (const std::string key : {"S2", "S10", "S1", "S3"})
