@@ -21,6 +21,13 @@ void readSize(const std::string& text, engine::EngineOptions& options) {
     }
 }
 
+/// With any other, "Skip" would lead no further than the form's error message.
+const std::string& checkedSkipPin(const std::string& pin) {
+    if (pin.size() != 4 || engine::parseInt(pin).value_or(0) < 1000)
+        throw std::runtime_error("skip-pin must be a number from 1000 to 9999");
+    return pin;
+}
+
 std::string dataFolder(const Settings& settings) {
     return settings.dataFolder.empty() ? userFolder("XDG_DATA_HOME", ".local/share") : settings.dataFolder;
 }
@@ -44,7 +51,7 @@ std::map<std::string, std::string> contentSettings(const Settings& settings, con
             {"testUrl", asFolder(settings.testUrl)},
             {"bannerAdUnit", settings.bannerAdUnit},
             {"fullScreenAdUnit", settings.fullScreenAdUnit},
-            {"skipPin", settings.skipPin}};
+            {"skipPin", checkedSkipPin(settings.skipPin)}};
 }
 
 engine::EngineOptions engineOptions(const Settings& settings, const server::Service* ownService, Pace pace,

@@ -106,6 +106,7 @@ TEST_F(Programs, BadInputEndsWithOneLineThatNamesTheCause) {
     expectFailure("coldstart --config faulty.yaml", "faulty.yaml:2: unknown setting \"colour\"");
     expectFailure("coldstart --config absent.yaml", "absent.yaml");
     expectFailure("coldstart --size big", "1280x720");
+    expectFailure("coldstart --skip-pin 0123", "1000 to 9999");
     expectFailure("SDL_VIDEODRIVER=dummy ALSOFT_DRIVERS=null coldstart", "OpenGL");
     expectFailure(driverWith("scenes/game/missions.yaml", "objects:\n  - {name: A, layer: top}"),
                   "scenes/game/missions.yaml:2");
