@@ -30,7 +30,7 @@ private:
 
 }  // namespace
 
-Package::Package(Engine& engine, std::string_view archive, const std::string& name) {
+Package::Package(Engine& engine, std::string_view archive, const std::string& name) : name_(name) {
     auto source = std::make_unique<ArchiveSource>(unzip(archive, name));
     try {
         library_ =

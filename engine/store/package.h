@@ -21,10 +21,12 @@ public:
     Package(Engine& engine, std::string_view archive, const std::string& name);
     ~Package();
 
+    const std::string& name() const { return name_; }
     /// None if there is no such template.
     Ref<Object> findTemplate(std::string_view name);
 
 private:
+    std::string name_;
     std::unique_ptr<Library> library_;
 };
 

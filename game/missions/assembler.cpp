@@ -10,7 +10,7 @@ namespace game {
 namespace {
 
 struct Plan {
-    const std::unique_ptr<Package>& package;
+    const std::shared_ptr<Package>& package;
     float scale;
     const Ref<Object>& kit;
     /// The children of the kit that move onto the aircraft.

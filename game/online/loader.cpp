@@ -13,6 +13,17 @@
 #include "game/online/stored_names.h"
 #include "game/shared/names.h"
 
+/// Shown as its progress.
+template <>
+struct engine::Codec<std::shared_ptr<const engine::SceneLoad>> {
+    static void read(std::shared_ptr<const SceneLoad>&, const Value& value, const LoadContext&) {
+        value.fail("content cannot start a scene load");
+    }
+    static Value write(const std::shared_ptr<const SceneLoad>& load) {
+        return load ? toValue(load->progress) : Value();
+    }
+};
+
 namespace game {
 namespace {
 
@@ -48,6 +59,7 @@ void chkup::describe(Fields& fields) {
     fields.add("satir", satir);
     fields.add("toplamsatir", toplamsatir);
     fields.add("langyuklu", langyuklu);
+    fields.add("Loadingprogress", Loadingprogress);
 }
 
 void chkup::created() {

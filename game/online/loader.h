@@ -66,6 +66,7 @@ public:
     float SuAndakiDurum = loading::kStart;
     /// The percentage shown while a package downloads. It counts frames, not bytes.
     float Progresani = 0;
+    /// The update text, less the package entries before the one in hand.
     std::string updtxtstring;
     /// The nation list, and the part of it whose flags are still to come.
     std::string nationtxtstring, nationtx;

@@ -187,6 +187,7 @@ void chkup::giveUpNations(float failedState, const std::string& message) {
 // Packages
 
 void chkup::checkPackage(const UpdateText::Entry& entry) {
+    updtxtstring.erase(0, updtxtstring.find('>') + 1);
     bundlefilename = entry.package;
     bundletar = entry.tag;
     const std::string& storedTag = engine().store().getString(bundlefilename);

@@ -12,8 +12,9 @@ namespace game {
 class Bundleformdisk final : public Component {
 public:
     /// Each is empty until it is loaded, and after a load that failed.
-    std::unique_ptr<Package> myobjf16, myobjsu27, myobjah64d;
+    std::shared_ptr<Package> myobjf16, myobjsu27, myobjah64d;
 
+    void describe(Fields& fields) override;
     void start() override;
 
     /// Each loads its package from the file of that name in the data folder.
@@ -22,7 +23,7 @@ public:
     void f16load(const std::string& filename) { load(myobjf16, filename); }
 
 private:
-    void load(std::unique_ptr<Package>& package, const std::string& filename);
+    void load(std::shared_ptr<Package>& package, const std::string& filename);
 };
 
 }  // namespace game

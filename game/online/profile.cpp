@@ -42,11 +42,13 @@ void Userbilgiler::describe(Fields& fields) {
     fields.add("adsoy", adsoy);
     fields.add("pin", pin);
     fields.add("flagfileurl2", flagfileurl2);
+    fields.add("nationtxtstring", nationtxtstring);
     fields.add("pindenemesayisi", pindenemesayisi);
     fields.add("adsoytxt", adsoytxt);
     fields.add("pintxt", pintxt);
     fields.add("ie_error", ie_error);
     fields.add("SuAndakiDurum", SuAndakiDurum);
+    fields.add("Langtxtstring", Langtxtstring);
     fields.add("Sscore", Sscore);
     fields.add("Sad", Sad);
     fields.add("Snat", Snat);
@@ -119,6 +121,8 @@ void Userbilgiler::openRegistration() {
     if (!hasDataFile(engine(), files::kNations)) return log::error("file not found: nations.txt");
     nationtxtstring = readDataFile(engine(), files::kNations);
     NationlardropdownaEkle();
+    // The list starts at its first nation again, so the language has to as well.
+    Langoku();
 }
 
 void Userbilgiler::NationlardropdownaEkle() {
@@ -134,7 +138,6 @@ void Userbilgiler::NationlardropdownaEkle() {
 void Userbilgiler::nationsdropdownchg() {
     flagfileurl2 = chosenNation();
     Getflag();
-    Langoku();
 }
 
 std::string Userbilgiler::chosenNation() const {

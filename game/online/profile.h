@@ -90,7 +90,7 @@ public:
     void Sil();
     /// Fills the nation dropdown from `nationtxtstring`.
     void NationlardropdownaEkle();
-    /// Takes the flag and the language of the chosen nation.
+    /// Shows the flag of the chosen nation.
     void nationsdropdownchg();
     void Getflag();
 
@@ -139,6 +139,7 @@ private:
 
     // score_table.cpp
     void followTable();
+    void clearRows();
     void takeRows(const Value& scores);
     void sortRows();
     void showRow(int place, const std::string& rank, const std::optional<ScoreRow>& row) const;

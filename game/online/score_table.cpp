@@ -26,6 +26,7 @@ constexpr int kAboveEveryTotal = 99'999'999;
 using namespace widgets;
 
 void Userbilgiler::getHighScores() {
+    clearRows();
     scornow = recountLevelScores(*this);
     store().setInt(keys::kLocalTotal, scornow);
     textOf(kScoreMessage).clear();
@@ -54,14 +55,19 @@ void Userbilgiler::HandleValueChanged(const Value& scores) {
     find("Empty table hint")->setLocalScale(sonsayi == 0 ? 1 : 0);
     for (int place = 1; place <= kScoreRows; ++place) {
         const ScoreRow row{Scscore[place], Scad[place], Scnat[place]};
-        showRow(place, std::to_string(place), row.nickname.empty() ? std::nullopt : std::optional(row));
+        const bool listed = !row.nickname.empty() && hasDataFile(engine(), flagFile(row.nation));
+        showRow(place, std::to_string(place), listed ? std::optional(row) : std::nullopt);
     }
     if (savescore) upload();
 }
 
+void Userbilgiler::clearRows() {
+    Sscore = Scscore = std::vector<int>(kArrayLength);
+    Sad = Snat = Scad = Scnat = std::vector<std::string>(kArrayLength);
+}
+
 void Userbilgiler::takeRows(const Value& scores) {
-    Sscore.assign(kArrayLength, 0);
-    Sad = Snat = std::vector<std::string>(kArrayLength);
+    clearRows();
     satirim = -1;
     sonsayi = RecordedOldscor = 0;
     enkucuk = kAboveEveryTotal;
@@ -99,8 +105,6 @@ void Userbilgiler::sortRows() {
     std::erase_if(order, [this](int index) { return Sscore[index] < 0; });
     std::ranges::stable_sort(order, std::greater(), [this](int index) { return Sscore[index]; });
 
-    Scscore.assign(kArrayLength, 0);
-    Scad = Scnat = std::vector<std::string>(kArrayLength);
     for (int place = 1; const int index : order) {
         Scscore[place] = Sscore[index];
         Scad[place] = Sad[index];
@@ -108,17 +112,16 @@ void Userbilgiler::sortRows() {
     }
 }
 
-/// Blanks the panel row if there is no such score row, or no flag for it.
+/// Blanks the panel row if there is no such score row.
 void Userbilgiler::showRow(int place, const std::string& rank, const std::optional<ScoreRow>& row) const {
     const Object& panelRow = *find(fmt::format("{}/satir{}", kScorePanel, place));
     Image& picture = panelRow.child("flag")->get<Image>();
     picture.texture = row ? loadFlag(engine(), row->nation) : nullptr;
-    const bool filled = picture.texture != nullptr;
-    picture.color = filled ? colors::kWhite : colors::kClear;
-    panelRow.child("sira")->get<Text>().text = filled ? rank : "";
-    panelRow.child("nat")->get<Text>().text = filled ? row->nation : "";
-    panelRow.child("ad")->get<Text>().text = filled ? row->nickname : "";
-    panelRow.child("puan")->get<Text>().text = filled ? std::to_string(row->total) : "";
+    picture.color = picture.texture ? colors::kWhite : colors::kClear;
+    panelRow.child("sira")->get<Text>().text = row ? rank : "";
+    panelRow.child("nat")->get<Text>().text = row ? row->nation : "";
+    panelRow.child("ad")->get<Text>().text = row ? row->nickname : "";
+    panelRow.child("puan")->get<Text>().text = row ? std::to_string(row->total) : "";
 }
 
 }  // namespace game
