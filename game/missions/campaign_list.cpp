@@ -13,7 +13,6 @@
 namespace game {
 namespace {
 
-constexpr char kList[] = "missiontutucu";
 constexpr int kButtonCount = 25;
 /// Canvas units that the list moves up for each unit of its slider above 1.
 constexpr float kScrollStride = 180;
@@ -26,13 +25,20 @@ constexpr int kLeastGreen = 50;
 
 void Campaignsc::describe(Fields& fields) {
     fields.add("Level", Level);
+    fields.add("missiontutucu", missiontutucu);
+    fields.add("missiontutucusliderobj", missiontutucusliderobj);
+    fields.add("missiontutucusl", missiontutucusl);
+    fields.add("orjpos", orjpos);
     fields.operation("Deleteleveldata", this, &Campaignsc::Deleteleveldata);
     fields.operation("sliderchg", this, &Campaignsc::sliderchg);
 }
 
 void Campaignsc::start() {
     engine().clock().timeScale = pilotOf(*this).playing() ? kMenuTimeScale : 0;
-    orjpos = find(kList)->localPosition();
+    missiontutucu = find("missiontutucu");
+    missiontutucusliderobj = find("missiontutucusliderobj");
+    missiontutucusl = missiontutucusliderobj->get<Slider>();
+    orjpos = missiontutucu->localPosition();
     if (engine().store().getInt(keys::kLevel) <= 0) engine().store().setInt(keys::kLevel, 1);
     butonguncelle();
 }
@@ -50,7 +56,7 @@ void Campaignsc::colourButton(int level) {
     Color face = green < kLeastGreen ? colors::kBlack : Color::fromBytes(180, green, 180);
     if (level == Level) face = colors::kGreen;
 
-    const Object& button = *find(kList)->child("Button " + std::to_string(level));
+    const Object& button = *missiontutucu->child("Button " + std::to_string(level));
     button.get<Button>().interactable = true;
     button.get<Image>().color = face;
     button.child("Text")->get<Text>().color = face == colors::kBlack ? colors::kWhite : colors::kBlack;
@@ -62,8 +68,8 @@ void Campaignsc::Deleteleveldata() {
 }
 
 void Campaignsc::sliderchg() {
-    const float scrolled = find("missiontutucusliderobj")->get<Slider>().value() - 1;
-    find(kList)->setLocalPosition(orjpos + kUp * scrolled * kScrollStride);
+    const float scrolled = missiontutucusl->value() - 1;
+    missiontutucu->setLocalPosition(orjpos + kUp * scrolled * kScrollStride);
 }
 
 void campbuttonsc::describe(Fields& fields) {

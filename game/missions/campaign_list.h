@@ -2,6 +2,10 @@
 
 #include "game/shared/basics.h"
 
+namespace engine {
+class Slider;
+}
+
 namespace game {
 
 /// The list of level buttons, coloured by their scores, with the level reached in green.
@@ -23,6 +27,9 @@ public:
 private:
     void colourButton(int level);
 
+    /// The holder of the buttons, and its scroll bar.
+    Ref<Object> missiontutucu, missiontutucusliderobj;
+    Ref<Slider> missiontutucusl;
     /// Where the list lies unscrolled. It is local, since a hidden menu has no world positions to speak of.
     Vec3 orjpos{0};
 };

@@ -22,6 +22,17 @@ float oceanOverSeaBed(float pilotHeight) {
     return pilotHeight < 1000 ? 5 - 0.25f * pilotHeight : -pilotHeight / 3;
 }
 
+/// Moves `pivot` to the origin, and `world` by as much.
+void carryToOrigin(Object& pivot, Object& world) {
+    Object& carrier = *pivot.scene().find("zero");
+    Object& carried = *carrier.child("zerowd");
+    carrier.setPrecisePosition(pivot.pose().position);
+    carried.setPrecisePosition(world.pose().position);
+    carrier.setPosition(Vec3(0));
+    world.setPrecisePosition(carried.pose().position);
+    pivot.setPosition(Vec3(0));
+}
+
 /// A shimmering sheet in front of a camera that is under water.
 void blurUnderWater(const Component& user, const Object& camera) {
     constexpr float kSize = 1.8f;
@@ -41,9 +52,7 @@ void Oyuncontrol::duzeltvd() {
     Object* const vehicle = FPSvucut->parentOrNull();
     if (glm::length(FPSvucut->position()) > duzeltmedeger) {
         // On foot the pivot is this object, which stands at the origin: nothing moves.
-        Object& pivot = vehicle ? *vehicle : object();
-        WORLD_DUZELT->setPrecisePosition(WORLD_DUZELT->pose().position - pivot.pose().position);
-        pivot.setPosition(Vec3(0));
+        carryToOrigin(vehicle ? *vehicle : object(), *WORLD_DUZELT);
     }
     if (TPScam->get<Camera>().enabled()) {
         TPScam->setPrecisePosition(find(vehicle ? "Tpscampos2" : "Tpscampos1")->pose().position);

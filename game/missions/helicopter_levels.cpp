@@ -115,12 +115,11 @@ bool escortFailed(Oyuncontrol& missions) {
 
 void Oyuncontrol::Trucksinstant() {
     deleteConvoy(*this);
-    Object& blue = *find(teams::kBlue);
-    Object& convoy = scene().copy(*Trucks, &blue);
+    Object& convoy = scene().copy(*Trucks, blue.get());
     convoy.placeAt(*find("Truckspos"));
     // Directly under the team group, a hit takes one truck and not all of them.
     for (Object* truck : std::vector(convoy.children())) {
-        if (truck->name().starts_with("Truck-")) truck->setParent(blue);
+        if (truck->name().starts_with("Truck-")) truck->setParent(*blue);
     }
     scene().destroy(convoy);
 }

@@ -26,6 +26,10 @@ void play(const Fpscontrolsc& pilot, const std::shared_ptr<SoundClip>& clip) {
 
 }  // namespace
 
+void chkgosterici::describe(Fields& fields) {
+    fields.add("carptin", carptin);
+}
+
 void chkgosterici::lateFrame() {
     const Fpscontrolsc& pilot = pilotOf(*this);
     Object& marker = object();

@@ -11,6 +11,7 @@ public:
     /// Counts the marker as a target that was hit.
     void Destro();
 
+    void describe(Fields& fields) override;
     void lateFrame() override;
 
 private:

@@ -76,7 +76,10 @@ void Oyuncontrol::describe(Fields& fields) {
     fields.add("team", team);
     fields.add("FPSvucut", FPSvucut);
     fields.add("WORLD_DUZELT", WORLD_DUZELT);
+    fields.add("TPScam", TPScam);
+    fields.add("blue", blue);
     fields.add("red", red);
+    fields.add("Sun", Sun);
     fields.add("skyboxnormal", skyboxnormal);
     fields.add("skyboxgece", skyboxgece);
     fields.add("Bright", Bright);
@@ -104,7 +107,6 @@ void Oyuncontrol::describe(Fields& fields) {
     fields.operation("freeruntwo", this, &Oyuncontrol::freeruntwo);
     fields.operation("Freeruntree", this, &Oyuncontrol::Freeruntree);
     fields.operation("freerunfour", this, &Oyuncontrol::freerunfour);
-    fields.operation("Ucaklaribayraklandir", this, &Oyuncontrol::Ucaklaribayraklandir);
 }
 
 void Oyuncontrol::start() {
@@ -206,10 +208,9 @@ void Oyuncontrol::showLiveScore() {
     if (!oyunbitti) {
         const bool offline = find("bilgilerikaydet/Savett")->get<Text>().text == "Skip";
         Skorsayac = offline ? 0 : scoreAfter(sceneTime(*this) - Puanicinzamansay);
-        const Store& store = engine().store();
-        find("ScoreLabel")->get<Text>().text =
-            store.getString("Leveltext") + "_" + store.getString("scorebtn");
     }
+    const Store& store = engine().store();
+    find("ScoreLabel")->get<Text>().text = store.getString("Leveltext") + "_" + store.getString("scorebtn");
     find("ScoreTxt")->get<Text>().text = std::to_string(Gamelevel) + "_" + std::to_string(Skorsayac);
 }
 

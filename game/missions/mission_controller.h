@@ -57,7 +57,7 @@ public:
 
     /// The player's team group.
     std::string team;
-    Ref<Object> FPSvucut, WORLD_DUZELT, TPScam, red;
+    Ref<Object> FPSvucut, WORLD_DUZELT, TPScam, blue, red;
     Ref<Light> Sun;
     std::shared_ptr<Material> skyboxnormal, skyboxgece;
     /// The stored brightness step when the level began.

@@ -35,6 +35,11 @@ void Panelcon::describe(Fields& fields) {
     fields.add("mAltpanel", mAltpanel);
     fields.add("Panelgoster", Panelgoster);
     fields.add("objectsdeactive", objectsdeactive);
+    fields.add("CampPanel", CampPanel);
+    fields.add("TrainingPanel", TrainingPanel);
+    fields.add("Volumepanel", Volumepanel);
+    fields.add("ucaka", ucaka);
+    fields.add("helia", helia);
 
     fields.operation("CameraSoundpanOn", this, &Panelcon::CameraSoundpanOn);
     fields.operation("ayarpanelac", this, &Panelcon::ayarpanelac);

@@ -58,7 +58,6 @@ void OyuncuGozray::describe(Fields& fields) {
     fields.operation("choice3", this, &OyuncuGozray::choice3);
     fields.operation("choice4", this, &OyuncuGozray::choice4);
     fields.operation("pointerup", this, &OyuncuGozray::pointerup);
-    fields.operation("msglerisil", this, &OyuncuGozray::msglerisil);
     fields.operation("SwitchDegerOku", this, &OyuncuGozray::SwitchDegerOku);
 }
 

@@ -102,7 +102,7 @@ void Fpscontrolsc::workParachute() {
 
 /// Turns him until the markers beside and ahead of him are level with him.
 void Fpscontrolsc::standUpright() {
-    Object& body = object();
+    Object& body = *vucut;
     body.turn(0, 0, body.child("Langel")->position().y - body.position().y);
     body.turn(body.child("Bangel")->position().y - body.position().y, 0, 0);
 }
@@ -113,7 +113,7 @@ void Fpscontrolsc::pitchHead(const SimpleJoystick& look, float zoom) {
 }
 
 void Fpscontrolsc::walk(const SimpleJoystick& stick) {
-    Object& body = object();
+    Object& body = *vucut;
     speed = body.forward() * ((walkspeed + 1) * stickSpeed(stick.joy, stick));
     rampSpeed(stick.joy != 0, 5);
 
@@ -154,7 +154,7 @@ void Fpscontrolsc::animate(const SimpleJoystick& stick) {
 }
 
 void Fpscontrolsc::turnWalking(const SimpleJoystick& stick, const SimpleJoystick& look, float rate) {
-    Object& body = object();
+    Object& body = *vucut;
     if (paraşüt > kParachuteCarries) {
         body.turn(0, rate * look.jox / -500, 0);
         kafa->setRotation(body.rotation() * euler(rate * kafayukselis, 0, 0));

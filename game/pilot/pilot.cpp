@@ -90,8 +90,13 @@ void Fpscontrolsc::describe(Fields& fields) {
     fields.add("hedefsound", hedefsound);
     fields.add("hedeffinishsound", hedeffinishsound);
     fields.add("Ausgeneral", Ausgeneral);
+    fields.add("ani", ani);
     fields.add("cc", cc);
-    fields.operation("Exitarac", this, &Fpscontrolsc::Exitarac);
+    fields.add("vucut", vucut);
+    fields.add("kafa", kafa);
+    fields.add("kafaorj", kafaorj);
+    fields.add("Camorjpos", Camorjpos);
+    fields.add("oyuncugozray", oyuncugozray);
     fields.operation("Chafflareat", this, &Fpscontrolsc::Chafflareat);
     fields.operation("TrimmerLock", this, &Fpscontrolsc::TrimmerLock);
     fields.operation("TrimmerUnlock", this, &Fpscontrolsc::TrimmerUnlock);
@@ -110,6 +115,7 @@ void Fpscontrolsc::start() {
     scene().keepAcrossLoads(object());
     team = teams::kBlue;
     find(names::kVehiclePanel)->setLocalScale(0);
+    vucut = object();
     kafa = find(names::kHead);
     kafaorj = find("kafaorjyer");
     oyuncugozray = kafa->get<OyuncuGozray>();

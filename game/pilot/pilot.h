@@ -113,8 +113,8 @@ private:
     void turnWalking(const SimpleJoystick& stick, const SimpleJoystick& look, float rate);
     void turnStrafing(const SimpleJoystick& look, float rate);
 
-    /// The head, its rest pose, and where it is put after each step.
-    Ref<Object> kafa, kafaorj, Camorjpos;
+    /// The body, the head, its rest pose, and where it is put after each step.
+    Ref<Object> vucut, kafa, kafaorj, Camorjpos;
     Ref<OyuncuGozray> oyuncugozray;
     /// Frames counted since `fpstime`, in seconds of scene time.
     int fpscount = 0;

@@ -67,6 +67,7 @@ void Volumecontrol::describe(Fields& fields) {
     fields.add("redTerrainLQ", redTerrainLQ);
     fields.add("redairportduzzemin", redairportduzzemin);
     fields.add("Qualitygame", Qualitygame);
+    fields.add("canvasscalerorjpos", canvasscalerorjpos);
 
     fields.operation("EngineVolumeChange", this, &Volumecontrol::EngineVolumeChange);
     fields.operation("HelmetVolumeChange", this, &Volumecontrol::HelmetVolumeChange);

@@ -13,13 +13,15 @@ void Switch::describe(Fields& fields) {
     fields.add("s3", s3);
     fields.add("s4", s4);
     fields.add("durum", durum);
+    fields.add("orjrot", orjrot);
 }
 
 void Switch::switchyonguncelle() {
+    orjrot = object().parent()->rotation();
     int position = 0;
     for (const std::string* label : labels()) {
         if (durum == *label)
-            object().setLocalRotation(euler(Vec3(swx, -swy, swz) * static_cast<float>(position)));
+            object().setRotation(orjrot * euler(Vec3(swx, -swy, swz) * static_cast<float>(position)));
         ++position;
     }
     durum.reset();

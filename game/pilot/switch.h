@@ -17,6 +17,8 @@ public:
     std::string s1, s2, s3, s4;
     /// The option that the next posing shows.
     std::optional<std::string> durum;
+    /// The vehicle's rotation at the last posing, which is the position of the first option.
+    Quat orjrot{1, 0, 0, 0};
 
     std::array<const std::string*, 4> labels() const { return {&s1, &s2, &s3, &s4}; }
 

@@ -16,6 +16,11 @@ void SimpleJoystick::describe(Fields& fields) {
     fields.add("Stick", Stick);
     fields.add("jox", jox);
     fields.add("joy", joy);
+    fields.add("joy_x_sifir", joy_x_sifir);
+    fields.add("joy_y_sifir", joy_y_sifir);
+    fields.add("_stickTransform", _stickTransform);
+    fields.add("_initialStickPosition", _initialStickPosition);
+    fields.add("_intermediateStickPosition", _intermediateStickPosition);
 }
 
 void SimpleJoystick::start() {

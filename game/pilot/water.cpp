@@ -29,6 +29,11 @@ void Water2::describe(Fields& fields) {
     fields.add("clipPlaneOffset", clipPlaneOffset);
     fields.add("reflectLayers", reflectLayers);
     fields.add("refractLayers", refractLayers);
+    fields.add("m_HardwareWaterSupport", m_HardwareWaterSupport);
+    fields.add("m_ReflectionCameras", m_ReflectionCameras);
+    fields.add("m_RefractionCameras", m_RefractionCameras);
+    fields.add("m_ReflectionTexture", m_ReflectionTexture);
+    fields.add("m_RefractionTexture", m_RefractionTexture);
 }
 
 void Water2::frame() {
@@ -56,12 +61,12 @@ void Water2::beforeDraw(Camera& camera) {
     if (disablePixelLights) pixelLights = 0;
 
     if (GetWaterMode() >= WaterMode::Reflective) {
-        drawMirror(*reflectionCamera_, *source, source->viewMatrix() * reflection(), 1, reflectLayers);
-        material->textures[kReflectionTexture] = reflectionCamera_->target;
+        drawMirror(*m_ReflectionCameras, *source, source->viewMatrix() * reflection(), 1, reflectLayers);
+        material->textures[kReflectionTexture] = m_ReflectionTexture;
     }
     if (GetWaterMode() == WaterMode::Refractive) {
-        drawMirror(*refractionCamera_, *source, source->viewMatrix(), -1, refractLayers);
-        material->textures[kRefractionTexture] = refractionCamera_->target;
+        drawMirror(*m_RefractionCameras, *source, source->viewMatrix(), -1, refractLayers);
+        material->textures[kRefractionTexture] = m_RefractionTexture;
     }
     pixelLights = usualPixelLights;
     selectKeyword();
@@ -72,9 +77,10 @@ void Water2::deactivated() {
         material->textures.erase(kReflectionTexture);
         material->textures.erase(kRefractionTexture);
     }
-    for (const Ref<Camera>& mirror : {reflectionCamera_, refractionCamera_}) {
+    for (const Ref<Camera>& mirror : {m_ReflectionCameras, m_RefractionCameras}) {
         if (mirror) scene().destroy(mirror->object());
     }
+    m_ReflectionTexture = m_RefractionTexture = nullptr;
 }
 
 Material* Water2::sharedMaterial() const {
@@ -90,13 +96,15 @@ WaterMode Water2::FindHardwareWaterSupport() const {
 
 void Water2::CreateWaterObjects(const Camera& source) {
     if (GetWaterMode() >= WaterMode::Reflective)
-        prepareMirror(reflectionCamera_, "Water Refl Camera", "__WaterReflection", source);
+        m_ReflectionTexture =
+            prepareMirror(m_ReflectionCameras, "Water Refl Camera", "__WaterReflection", source);
     if (GetWaterMode() == WaterMode::Refractive)
-        prepareMirror(refractionCamera_, "Water Refr Camera", "__WaterRefraction", source);
+        m_RefractionTexture =
+            prepareMirror(m_RefractionCameras, "Water Refr Camera", "__WaterRefraction", source);
 }
 
-void Water2::prepareMirror(Ref<Camera>& mirror, std::string_view cameraName, std::string_view textureName,
-                           const Camera& source) {
+std::shared_ptr<Texture> Water2::prepareMirror(Ref<Camera>& mirror, std::string_view cameraName,
+                                               std::string_view textureName, const Camera& source) {
     if (!mirror) {
         mirror = scene().create(fmt::format("{} id{} for {}", cameraName, id(), source.id())).add<Camera>();
         mirror->setEnabled(false);
@@ -104,6 +112,7 @@ void Water2::prepareMirror(Ref<Camera>& mirror, std::string_view cameraName, std
     }
     mirror->targetSize = Vec2(static_cast<float>(textureSize));
     UpdateCameraModes(source, *mirror);
+    return mirror->target;
 }
 
 void Water2::UpdateCameraModes(const Camera& src, Camera& dest) {

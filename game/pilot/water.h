@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string_view>
 
 #include "engine/render/camera.h"
@@ -45,8 +46,9 @@ private:
     Material* sharedMaterial() const;
     WaterMode FindHardwareWaterSupport() const;
     void CreateWaterObjects(const Camera& source);
-    void prepareMirror(Ref<Camera>& mirror, std::string_view cameraName, std::string_view textureName,
-                       const Camera& source);
+    /// Returns the camera's picture.
+    std::shared_ptr<Texture> prepareMirror(Ref<Camera>& mirror, std::string_view cameraName,
+                                           std::string_view textureName, const Camera& source);
     static void UpdateCameraModes(const Camera& src, Camera& dest);
     /// The surface in the space of `view`, facing up for `side` 1 and down for -1.
     DVec4 CameraSpacePlane(const DMat4& view, double side) const;
@@ -55,8 +57,10 @@ private:
     void selectKeyword() const;
 
     WaterMode m_HardwareWaterSupport = WaterMode::Refractive;
-    /// Each holds its picture as its target. The source is always the head camera, so one pair is enough.
-    Ref<Camera> reflectionCamera_, refractionCamera_;
+    /// One for each source camera, and the source is always the head camera.
+    Ref<Camera> m_ReflectionCameras, m_RefractionCameras;
+    /// What they draw into; none until it is first needed.
+    std::shared_ptr<Texture> m_ReflectionTexture, m_RefractionTexture;
 };
 
 }  // namespace game

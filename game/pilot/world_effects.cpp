@@ -8,6 +8,8 @@ namespace game {
 
 void terrainlodsc::describe(Fields& fields) {
     fields.add("distance", distance);
+    fields.add("hqter", hqter);
+    fields.add("lqter", lqter);
 }
 
 void terrainlodsc::start() {
@@ -48,10 +50,12 @@ void GndRadardonensc::lateFrame() {
 void Texoffsetchg::describe(Fields& fields) {
     fields.add("farkx", farkx);
     fields.add("farkz", farkz);
+    fields.add("oceanrend", oceanrend);
 }
 
 void Texoffsetchg::lateFrame() {
-    object().get<MeshRenderer>().ownMaterial().offset = Vec2(farkx, farkz) / 100000.0f;
+    oceanrend = object().get<MeshRenderer>();
+    oceanrend->ownMaterial().offset = Vec2(farkx, farkz) / 100000.0f;
 }
 
 }  // namespace game

@@ -2,6 +2,10 @@
 
 #include "game/shared/basics.h"
 
+namespace engine {
+class MeshRenderer;
+}
+
 // Small components that keep the world light and moving.
 namespace game {
 
@@ -48,6 +52,7 @@ class Texoffsetchg final : public Component {
 public:
     /// In 100,000ths of the texture.
     float farkx = 0, farkz = 0;
+    Ref<MeshRenderer> oceanrend;
 
     void describe(Fields& fields) override;
     void lateFrame() override;
