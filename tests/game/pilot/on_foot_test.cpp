@@ -4,6 +4,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/animation.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "game/pilot/gaze.h"
 #include "game/pilot/pilot.h"
@@ -122,6 +123,18 @@ TEST_F(OnFoot, HeIsBackOnFootInFullWhenHisVehicleIsDeleted) {
     EXPECT_EQ(player.pilot().parent, "");
     EXPECT_TRUE(shown(player["FPSvucut/ArmyPilot"]));
     EXPECT_NEAR(body().worldScale().y, 1, 1e-3f);
+}
+
+TEST_F(OnFoot, TheFrameCounterShowsTheLastSecondInAColourThatRatesIt) {
+    // It counts by scene time, which runs slowly until the start countdown is over.
+    player.wait(6);
+    for (const auto& [fps, color] :
+         {std::pair{12, colors::kRed}, {17, colors::kYellow}, {60, colors::kBlue}, {22, colors::kGreen}}) {
+        for (int frame = 0; frame < 3 * fps; ++frame) player.driver().engine().runFrame(1.0 / fps);
+        EXPECT_NEAR(player.pilot().fps, fps, 1);
+        EXPECT_EQ(player.text("FPStimer"), std::to_string(static_cast<int>(player.pilot().fps)) + " fps");
+        EXPECT_EQ(player.get<Text>("FPStimer").color, color) << fps;
+    }
 }
 
 }  // namespace
