@@ -8,6 +8,7 @@ class RandomPlay : public testing::TestWithParam<int> {};
 
 TEST_P(RandomPlay, BreaksNothingAndLeavesNothingBehind) {
     const RandomPlayReport report = playAtRandom({.fps = 30, .seed = GetParam()}, 12);
+    EXPECT_GT(report.secondsInAircraft, 60);
     EXPECT_TRUE(report.steady()) << report.objectsAtFirst << " to " << report.mostObjects << " objects, "
                                  << report.bytesAtFirst << " to " << report.mostBytes << " bytes";
 }

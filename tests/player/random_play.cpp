@@ -53,6 +53,9 @@ public:
 
     double time() { return player_.time(); }
     bool quit() { return engine().quitRequested(); }
+    bool inAircraft() {
+        return engine().sceneIndex() == 1 && player_.pilot().vehicle() && shown(player_["1-panel"]);
+    }
     int objectCount() { return engine().scene().objectCount(); }
 
     void act() {
@@ -233,7 +236,9 @@ RandomPlayReport playAtRandom(DriverOptions options, double minutes) {
         noteSize(player, report);
         double nextNumbers = 0, nextSize = kSecondsBetweenChecks;
         while (!player.quit() && player.time() < left) {
+            const double before = player.time();
             player.act();
+            if (player.inAircraft()) report.secondsInAircraft += player.time() - before;
             if (player.time() >= nextNumbers) {
                 player.check();
                 nextNumbers = player.time() + 10;

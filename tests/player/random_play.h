@@ -6,6 +6,8 @@ struct RandomPlayReport {
     /// Objects and heap bytes in the same quiet state, at the first check and at the worst one after it.
     int objectsAtFirst = 0, mostObjects = 0;
     double bytesAtFirst = 0, mostBytes = 0;
+    /// Shows that he was not stuck in a menu all along.
+    double secondsInAircraft = 0;
     /// How often the game was quit and started again.
     int restarts = 0;
 

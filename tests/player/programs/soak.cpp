@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
             "objects {} at first, {} at most; heap {:.1f} MB at first, {:.1f} MB at most; {} restarts\n",
             report.objectsAtFirst, report.mostObjects, report.bytesAtFirst / 1e6, report.mostBytes / 1e6,
             report.restarts);
+        fmt::print("{:.0f} minutes in an aircraft\n", report.secondsInAircraft / 60);
         return report.steady() ? 0 : 1;
     });
 }
