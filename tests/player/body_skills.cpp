@@ -107,9 +107,14 @@ Player& Player::choose(std::string_view cockpitSwitch, std::string_view option) 
 
 Player& Player::enter(std::string_view vehicle) {
     const std::string handle = std::string(vehicle) + "/EnterSwitch";
+    constexpr float kOutOfReach = 200;
     // A jet's switch is as large as the jet, and is offered long before he reaches its middle.
-    for (int within = 8; within >= 2 && gaze().s1 != commands::kEnter; --within)
-        walkTo(middleOf(*find(handle)), within);
+    for (int within = 8; within >= 2 && gaze().s1 != commands::kEnter; --within) {
+        const Vec3 door = middleOf(*find(handle));
+        if (groundDistance(pilot().object().position(), door) > kOutOfReach)
+            throw PlayerStuck(fmt::format("{} is out of reach", vehicle));
+        walkTo(door, within);
+    }
     choose(handle, commands::kEnter);
     return waitUntil("his seat", 2, [&] { return pilot().parent == vehicle; });
 }
