@@ -90,6 +90,18 @@ TEST(Autopilot, FliesHomeIfTheAirfieldIsChosenWithNoProcedureUnderWay) {
     EXPECT_EQ(sortie.jet().havsıra, airfield::kLongFinal);
 }
 
+TEST(Autopilot, JoinsTheRouteAfterATakeOffFlownByHand) {
+    Sortie sortie;
+    sortie.startLevel(1);
+    JetPilot pilot(sortie.player);
+    pilot.waitForGo();
+    pilot.startUp();
+    pilot.takeOff();
+    pilot.letGo();
+    sortie.player.tap("Autopiloton");
+    pilot.flyUntil("the second route point", 150, [&] { return pilot.jet().navsıra > 2; });
+}
+
 class AirCombat : public testing::Test {
 protected:
     /// The enemy of the missile duel, with the player's jet straight ahead of it.
