@@ -5,12 +5,15 @@
 #include <GLES2/gl2ext.h>
 #include <SDL.h>
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "engine/core/text.h"
 #include "engine/render/graphics.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the GL driver loaded: what its globals hold would count as leaked once they are unmapped.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
 
 namespace engine {
 namespace {
@@ -22,10 +25,6 @@ GraphicsError lastError() {
 }  // namespace
 
 GlContext::GlContext(SDL_Window* window) : window_(window), hidden_(!window) {
-#ifdef __SANITIZE_ADDRESS__
-    // The driver never frees what it allocates as it is loaded.
-    const __lsan::ScopedDisabler notOurLeaks;
-#endif
     if (hidden_) openHiddenWindow();
     if (window_) context_ = SDL_GL_CreateContext(window_);
     if (!context_) {

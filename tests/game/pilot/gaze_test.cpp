@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/store/store.h"
 #include "engine/ui/text.h"
 #include "game/aircraft/jet/jet.h"
@@ -123,7 +125,7 @@ TEST_F(Gaze, AChoiceTurnsTheSwitchAndLastsUntilTheFingerLifts) {
     };
     lookAt("Jet/Navdugme");
     for (const auto& [choose, option, pose] : cases) {
-        (gaze.*choose)();
+        std::invoke(choose, gaze);
         world.steps(1);
         EXPECT_EQ(gaze.durum, option);
         EXPECT_TRUE(isPosed(pose)) << option;
