@@ -2,11 +2,12 @@
 
 #include <ft2build.h>
 
-#include <bit>
 #include <memory>
 #include <stdexcept>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+
+#include "engine/core/utf8.h"
 
 namespace bake {
 namespace {
@@ -14,20 +15,6 @@ namespace {
 /// The height of the DejaVu capitals in the fonts' own units.
 constexpr float kCapitalHeight = 1493;
 constexpr int kCurveSteps = 6;
-
-std::u32string decodeUtf8(std::string_view text) {
-    std::u32string letters;
-    for (const unsigned char byte : text) {
-        const int leadingOnes = std::countl_one(byte);
-        const char32_t bits = byte & (0x7f >> leadingOnes);
-        if (leadingOnes == 1 && !letters.empty()) {
-            letters.back() = letters.back() << 6 | bits;
-        } else {
-            letters.push_back(bits);
-        }
-    }
-    return letters;
-}
 
 Vec2 place(const Lettering& lettering, const FT_Vector* point) {
     return {lettering.width + point->x / kCapitalHeight, -point->y / kCapitalHeight};
@@ -85,7 +72,7 @@ Lettering letter(std::string_view text, Font font) {
     // TrueType outlines have no cubic curves.
     const FT_Outline_Funcs steps{moveTo, lineTo, curveTo, nullptr, 0, 0};
     Lettering lettering;
-    for (const char32_t code : decodeUtf8(text)) {
+    for (const char32_t code : engine::decodeUtf8(text)) {
         check(FT_Load_Char(face, code, FT_LOAD_NO_SCALE));
         check(FT_Outline_Decompose(&face->glyph->outline, &steps, &lettering));
         lettering.width += face->glyph->advance.x / kCapitalHeight;
