@@ -135,15 +135,7 @@ void Airbreak::lateFrame() {
 void Airbreak::AutopilotOn() {
     F16* jet = pilots<F16>(*this);
     if (!jet) return;
-    // After a take-off flown by hand, the airfield procedure still waits where it was left, on the ground.
-    const bool onTaxiways = jet->havsıra >= airfield::kRollOut && jet->havsıra < airfield::kTakeOffRoll;
-    if (jet->airborne() && jet->navsıra == route::kAirfield && onTaxiways) {
-        jet->navsıra = route::kFirstPoint;
-        jet->havsıra = airfield::kNone;
-    }
-    if (jet->navsıraorj != route::kNone && jet->navsıra < route::kAttack) jet->navsıraorj = jet->navsıra;
-    if (jet->navsıra == route::kNone) jet->navsıra = route::kLastPoint;
-    jet->Autopilot = true;
+    jet->engageAutopilot();
     showAutopilot(*jet);
 }
 

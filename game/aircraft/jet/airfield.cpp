@@ -104,8 +104,7 @@ void takeOff(F16& jet) {
 }
 
 void depart(F16& jet) {
-    jet.navsıra = route::kFirstPoint;
-    jet.havsıra = kNone;
+    joinRoute(jet);
     towerOf(jet).release(Tower::kQueueTail, Tower::kQueueHead, jet.object());
 }
 

@@ -47,6 +47,8 @@ public:
     void PowerStoping();
     void EStarting();
     void EStoping();
+    /// Hands the jet to the AI pilot, with somewhere to fly to.
+    void engageAutopilot();
 
     // Stores and radar
 

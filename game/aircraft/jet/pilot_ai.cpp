@@ -47,8 +47,7 @@ void passRoutePoint(F16& jet) {
 void followRoute(F16& jet) {
     const bool attackedOnTakeOff = jet.navsıra == route::kAirfield && jet.havsıra > airfield::kBrakeHold;
     if (attackedOnTakeOff && jet.fuel > kReserveFuel) {
-        jet.navsıra = route::kFirstPoint;
-        jet.havsıra = airfield::kNone;
+        joinRoute(jet);
         jet.navsıraorj = route::kNone;
     }
     jet.frendurum = jet.gaz > jet.thv + 5;
@@ -78,10 +77,24 @@ void forgetRoute(F16& jet) {
     jet.havsıra = airfield::kNone;
 }
 
+void joinRoute(F16& jet) {
+    jet.navsıra = route::kFirstPoint;
+    jet.havsıra = airfield::kNone;
+}
+
 void headHome(F16& jet, int routePoint) {
     constexpr int kLastPointOutbound = 4;
     jet.havsıra = routePoint <= kLastPointOutbound ? airfield::kApproachStart : airfield::kLongFinal;
     jet.navsıra = route::kAirfield;
+}
+
+void F16::engageAutopilot() {
+    // After a take-off flown by hand, the airfield procedure still waits where it was left, on the ground.
+    const bool onTaxiways = havsıra >= airfield::kRollOut && havsıra < airfield::kTakeOffRoll;
+    if (airborne() && navsıra == route::kAirfield && onTaxiways) joinRoute(*this);
+    if (navsıraorj != route::kNone && navsıra < route::kAttack) navsıraorj = navsıra;
+    if (navsıra == route::kNone) navsıra = route::kLastPoint;
+    Autopilot = true;
 }
 
 void F16::autopilotvd() {

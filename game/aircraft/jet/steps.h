@@ -146,6 +146,8 @@ void setAttackThrottle(F16& jet);
 
 /// Leaves the jet with neither a route point nor an airfield procedure.
 void forgetRoute(F16& jet);
+/// Ends the airfield procedure and makes for the first route point.
+void joinRoute(F16& jet);
 /// Leaves the route at `routePoint` for the approach that is nearer to it.
 void headHome(F16& jet, int routePoint);
 
