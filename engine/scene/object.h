@@ -42,8 +42,6 @@ public:
 
     /// The object's own switch.
     bool active() const { return active_; }
-    /// Whether it and everything above it is active.
-    bool activeInTree() const { return activeInTree_; }
     void setActive(bool active);
 
     // The tree
@@ -190,6 +188,7 @@ private:
     int layer_ = 0;
     int watchers_ = 0;
     bool active_ = true;
+    /// Whether it and everything above it is active.
     bool activeInTree_ = true;
     bool inScene_ = false;
     bool keptAcrossLoads_ = false;
