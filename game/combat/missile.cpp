@@ -168,7 +168,9 @@ bool Misilesc::fallForDecoy() {
         jet.misilekilit = nullptr;
         jet.AudioSource4->stop();
         Targetobj = decoy;
-        burstOn(*decoy);
+        // Its whole timeline, so that the burst is heard and seen.
+        explodeAt(*paat, &*decoy, decoy->position());
+        vanish();
         return true;
     }
     return false;

@@ -60,11 +60,21 @@ void windEngineDown(F16& jet) {
     }
 }
 
-/// The explosion of a hit waits, so that the jet is seen to burn all the way down.
-void keepBurningWhileFalling(F16& jet) {
-    const auto fire = jet.object().child(names::kHitExplosion);
-    if (!fire || jet.Altitude <= 20 || jet.Altitude >= 4000) return;
-    auto& explosion = fire->get<Paatsc>();
+/// A jet that was hit falls burning until it is down on the ground or the sea.
+bool fallingBurning(F16& jet) {
+    // Radar altitude, below which the jet is down.
+    constexpr float kDown = 20;
+    // World units above the surface, beyond which the jet is let go.
+    constexpr float kHighest = 4000;
+    if (!exploding(jet.object())) return false;
+    // Measured here too, since nothing else measures it once the player has left the jet.
+    jet.Altihesap();
+    return jet.Altitude > kDown && jet.Altitude < kHighest * kAltitudeScale;
+}
+
+/// The end of the hit's explosion, which deletes the jet, waits.
+void keepBurning(F16& jet) {
+    auto& explosion = jet.object().child(names::kHitExplosion)->get<Paatsc>();
     explosion.yoket = std::min(explosion.yoket, explosion.theend - 3.8f);
 }
 
@@ -97,10 +107,12 @@ void runCrash(F16& jet) {
     }
     disarmTrigger(jet);
     towerOf(jet).release(Tower::kRunway, Tower::kRunway, jet.object());
-    jet.patla();
+    // The jet's own explosion, whose end deletes it too, waits for the fall to end.
+    const bool falling = fallingBurning(jet);
+    if (!falling) jet.patla();
     loosenBody(*jet.rb);
     windEngineDown(jet);
-    keepBurningWhileFalling(jet);
+    if (falling) keepBurning(jet);
 }
 
 void F16::patla() {

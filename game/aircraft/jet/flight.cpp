@@ -19,8 +19,6 @@ namespace {
 constexpr float kLowestFrameRate = 30, kHighestFrameRate = 60;
 /// Above this speed the flaps and the extra lift of slow flight count for nothing.
 constexpr float kFastFlight = 500;
-/// `Altitude` per world unit.
-constexpr float kAltitudeScale = 5;
 
 void measureAttitude(F16& jet) {
     const double height = jet.object().pose().position.y;

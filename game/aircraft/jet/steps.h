@@ -153,6 +153,9 @@ void headHome(F16& jet, int routePoint);
 
 // Small helpers
 
+/// `F16::Altitude` per world unit.
+inline constexpr float kAltitudeScale = 5;
+
 /// A target within this many degrees of the nose can be attacked.
 inline constexpr float kAttackCone = 60;
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/sound_source.h"
 #include "engine/scene/library.h"
 #include "game/combat/decoy.h"
+#include "game/combat/explosion.h"
 #include "game/combat/weapon_buttons.h"
 #include "game/missions/mission_controller.h"
 #include "tests/game/combat/range.h"
@@ -95,7 +97,17 @@ TEST_F(Missile, FallsForItsTargetsDecoyOnly) {
 
         EXPECT_EQ(enemy.carptin == 0, ownDecoy);
         EXPECT_FALSE(enemy.misilekilit);
-        EXPECT_EQ(range.scene().findTagged("ChafFlare").empty(), ownDecoy);
+        // The decoy that took it bursts, with its blast and its flash.
+        const Ref<Object> burst = range.scene().find("WORLD_DUZELT/ChafFlare-Su27-01/Paat1");
+        ASSERT_EQ(static_cast<bool>(burst), ownDecoy);
+        if (ownDecoy) {
+            const SoundSource& blast = burst->get<SoundSource>();
+            EXPECT_TRUE(blast.isPlaying());
+            EXPECT_EQ(blast.clip(), burst->get<Paatsc>().fireses);
+            EXPECT_TRUE(range.exists("explos1"));
+        }
+        range.seconds(2.3);
+        EXPECT_TRUE(range.scene().findTagged("ChafFlare").empty());
         range.scene().destroy(enemy.object());
         range.scene().destroy(wingman.object());
     }
