@@ -65,7 +65,15 @@ void searchForEnemy(F16& jet) {
     }
 }
 
+/// In a gun duel no station counts: the gun is armed while it has rounds.
+void armGun(F16& jet) {
+    if (jet.mermi < 1) return;
+    jet.misilenumber = 0;
+    jet.navsıra = route::kArmedAttack;
+}
+
 void armMissile(F16& jet) {
+    if (gunsOnly(jet)) return armGun(jet);
     for (jet.misilenumber = stations::kLastAirToAir; jet.misilenumber > 0; --jet.misilenumber) {
         if (!stationLoaded(jet, jet.misilenumber)) continue;
         jet.misilename = missilePath(jet, jet.misilenumber);

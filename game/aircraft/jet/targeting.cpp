@@ -142,8 +142,7 @@ void F16::kilitledim() {
 }
 
 bool gunsOnly(const F16& jet) {
-    constexpr int kGunDuelLevel = 7;
-    return jet.gc->Gamelevel == kGunDuelLevel;
+    return jet.gc->exercise() == Exercise::GunKill;
 }
 
 const Object* sightToward(F16& jet, const Object& target) {
