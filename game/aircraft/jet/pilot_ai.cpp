@@ -35,9 +35,11 @@ void setRouteThrottle(F16& jet) {
 }
 
 void passRoutePoint(F16& jet) {
+    // Sent home: the airfield procedure takes over at the next step.
+    if (jet.navsıra == route::kAirfield) return;
     const Ref<Object> point = jet.routePoint(jet.navsıra);
     if (point && jet.object().distanceTo(*point) >= kRoutePointRadius) return;
-    if (jet.fuel < kReserveFuel && jet.navsıra != route::kAirfield) {
+    if (jet.fuel < kReserveFuel) {
         headHome(jet, jet.navsıra);
     } else {
         jet.navsıra = point && jet.navsıra < route::kLastPoint ? jet.navsıra + 1 : route::kFirstPoint;

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/physics/rigid_body.h"
 #include "game/aircraft/jet/tower.h"
 #include "game/missions/mission_controller.h"
 #include "tests/game/aircraft/jet/sortie.h"
@@ -72,6 +73,67 @@ TEST_P(AirfieldLoop, ThreeJetsShareOneAirfield) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Jets, AirfieldLoop, testing::Values(30, 60), testing::PrintToStringParamName());
+
+/// Follows a jet round its airfield. On each take-off run it is left without missiles, rounds and most of its
+/// fuel, so that it comes home from the first enemy it meets, and has everything to fetch.
+class RearmCounter {
+public:
+    explicit RearmCounter(F16& jet) : jet_(jet) {}
+
+    int takeOffs() {
+        if (!jet_ || jet_->carptin > 0)
+            throw PlayerStuck("a jet crashed after step " + std::to_string(step_));
+        if (jet_->havsıra == step_) return takeOffs_;
+        if (step_ == airfield::kService) {
+            EXPECT_GT(jet_->fuel, 980);
+            EXPECT_EQ(jet_->mermi, 2000);
+            EXPECT_EQ(missiles(), stations::kLastAirToAir);
+            rearmed_ = true;
+        }
+        if (jet_->havsıra == airfield::kTakeOffRun) {
+            takeOffs_ += rearmed_;
+            rearmed_ = false;
+            spendAll();
+        }
+        step_ = jet_->havsıra;
+        return takeOffs_;
+    }
+
+private:
+    int missiles() const {
+        int loaded = 0;
+        for (int station = stations::kFirstAirToAir; station <= stations::kLastAirToAir; ++station)
+            loaded += static_cast<bool>(jet_->station(station).child("AIM"));
+        return loaded;
+    }
+
+    void spendAll() {
+        for (int station = stations::kFirstAirToAir; station <= stations::kLastAirToAir; ++station) {
+            if (const Ref<Object> missile = jet_->station(station).child("AIM"))
+                jet_->scene().destroy(*missile);
+        }
+        jet_->fuel = 600;
+        jet_->mermi = 0;
+    }
+
+    Ref<F16> jet_;
+    int step_ = airfield::kTaxiOut;
+    int takeOffs_ = 0;
+    bool rearmed_ = false;
+};
+
+TEST(AirCombatAtHome, AJetWithNoMissileLeftGoesHomeToRearm) {
+    Sortie sortie;
+    sortie.player.startFreeFlight("freerunfour");
+    RearmCounter counter(sortie.jet("F16-10"));
+    // Always ahead once the jet has taken off, and never to be reached.
+    F16& enemy = sortie.addAiJet("F16-09", {0, 800, 30000});
+    enemy.team = "red";
+    enemy.Autopilot = false;
+    enemy.object().get<RigidBody>().kinematic = true;
+    sortie.player.waitUntil("two take-offs after rearming", 2 * kSecondsPerLoop,
+                            [&] { return counter.takeOffs() == 2; });
+}
 
 TEST(Tower, ADeletedJetGivesUpItsSlots) {
     Sortie sortie;
@@ -156,5 +218,33 @@ TEST_F(AirCombat, OnlyThePlayersCrashFailsTheLevelAndAHitEjectsHimAfterAMoment) 
     EXPECT_FALSE(sortie.player.find("F16-01/paat1"));
     sortie.player.waitUntil("both wrecks to go", 15, [&] { return !enemy && !sortie.player.find("F16-01"); });
 }
+
+}  // namespace
+
+namespace {
+
+class GunDuel : public testing::TestWithParam<int> {
+protected:
+    Sortie sortie;
+};
+
+TEST_P(GunDuel, TheEnemyGunsDownThePlayerFlyingStraightAheadOfIt) {
+    sortie.startLevel(GetParam());
+    sortie.player.wait(5);
+    F16& enemy = sortie.jet(GetParam() == 7 ? "Su27-01" : "F16-01");
+    F16& jet = sortie.jet(GetParam() == 7 ? "F16-01" : "Su27-01");
+    // On his tail.
+    enemy.object().setRotation(jet.object().rotation());
+    enemy.object().setPosition(jet.object().position() + jet.object().forward() * 500.0f);
+    sortie.pilot().hold(sortie.pilot().heading(), sortie.pilot().place().y);
+
+    sortie.player.waitUntil("the enemy to fire", 5, [&] { return enemy.mermi < 2000; });
+    EXPECT_TRUE(sortie.player.find(enemy.name() + "_Ucakmermi"));
+    sortie.player.waitUntil("a hit", 20, [&] { return jet.carptin > 0; });
+    EXPECT_EQ(sortie.player.missions().Gamelevel, levels::kAborted);
+    EXPECT_FALSE(sortie.player.find("AIM_" + enemy.name()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, GunDuel, testing::Values(7, 17), testing::PrintToStringParamName());
 
 }  // namespace
