@@ -11,23 +11,34 @@ using namespace game;
 
 namespace {
 
-/// Follows a jet round taxiway, queue, runway, route, approach and stand. It drains the tank and the gun
-/// after each take-off, so that the jet comes home and has something to fetch.
+/// Follows a jet round taxiway, queue, runway, route, approach and stand. On its way out it is left short of
+/// what sends it home, so that it comes back and has everything to fetch.
 class LoopCounter {
 public:
-    explicit LoopCounter(F16& jet) : jet_(jet) {}
+    enum class Spent {
+        /// After each take-off, the tank down to its reserve and the gun.
+        FuelAndRounds,
+        /// On each take-off run, every missile and the gun, and some fuel: it must come home for the
+        /// missiles.
+        Missiles,
+    };
+
+    explicit LoopCounter(F16& jet, Spent spent = Spent::FuelAndRounds) : jet_(jet), spent_(spent) {}
 
     int loops() {
         if (!jet_ || jet_->carptin > 0)
             throw PlayerStuck("a jet crashed after step " + std::to_string(step_));
         if (jet_->havsıra == step_) return loops_;
-        if (jet_->havsıra == airfield::kNone) {
-            jet_->fuel = 400;
-            jet_->mermi = 0;
+        const bool missiles = spent_ == Spent::Missiles;
+        if (jet_->havsıra == (missiles ? airfield::kTakeOffRun : airfield::kNone)) spend(missiles);
+        if (jet_->havsıra == airfield::kService && missiles) {
+            // Home for the missiles, not for fuel.
+            EXPECT_GT(jet_->fuel, kReserve);
         }
         if (step_ == airfield::kService) {
             EXPECT_GT(jet_->fuel, 980);
             EXPECT_EQ(jet_->mermi, 2000);
+            EXPECT_EQ(missilesLoaded(), stations::kLastAirToAir);
             ++loops_;
         }
         step_ = jet_->havsıra;
@@ -35,7 +46,29 @@ public:
     }
 
 private:
+    Ref<Object> missile(int station) const { return jet_->station(station).child("AIM"); }
+
+    int missilesLoaded() const {
+        int loaded = 0;
+        for (int station = stations::kFirstAirToAir; station <= stations::kLastAirToAir; ++station)
+            loaded += static_cast<bool>(missile(station));
+        return loaded;
+    }
+
+    void spend(bool missiles) {
+        jet_->fuel = missiles ? 800 : kReserve - 100;
+        jet_->mermi = 0;
+        for (int station = stations::kFirstAirToAir; missiles && station <= stations::kLastAirToAir;
+             ++station) {
+            if (const Ref<Object> loaded = missile(station)) jet_->scene().destroy(*loaded);
+        }
+    }
+
+    /// With less fuel the jet goes home from the next route point.
+    static constexpr float kReserve = 500;
+
     Ref<F16> jet_;
+    Spent spent_;
     int step_ = airfield::kTaxiOut;
     int loops_ = 0;
 };
@@ -74,65 +107,18 @@ TEST_P(AirfieldLoop, ThreeJetsShareOneAirfield) {
 
 INSTANTIATE_TEST_SUITE_P(Jets, AirfieldLoop, testing::Values(30, 60), testing::PrintToStringParamName());
 
-/// Follows a jet round its airfield. On each take-off run it is left without missiles, rounds and most of its
-/// fuel, so that it comes home from the first enemy it meets, and has everything to fetch.
-class RearmCounter {
-public:
-    explicit RearmCounter(F16& jet) : jet_(jet) {}
-
-    int takeOffs() {
-        if (!jet_ || jet_->carptin > 0)
-            throw PlayerStuck("a jet crashed after step " + std::to_string(step_));
-        if (jet_->havsıra == step_) return takeOffs_;
-        if (step_ == airfield::kService) {
-            EXPECT_GT(jet_->fuel, 980);
-            EXPECT_EQ(jet_->mermi, 2000);
-            EXPECT_EQ(missiles(), stations::kLastAirToAir);
-            rearmed_ = true;
-        }
-        if (jet_->havsıra == airfield::kTakeOffRun) {
-            takeOffs_ += rearmed_;
-            rearmed_ = false;
-            spendAll();
-        }
-        step_ = jet_->havsıra;
-        return takeOffs_;
-    }
-
-private:
-    int missiles() const {
-        int loaded = 0;
-        for (int station = stations::kFirstAirToAir; station <= stations::kLastAirToAir; ++station)
-            loaded += static_cast<bool>(jet_->station(station).child("AIM"));
-        return loaded;
-    }
-
-    void spendAll() {
-        for (int station = stations::kFirstAirToAir; station <= stations::kLastAirToAir; ++station) {
-            if (const Ref<Object> missile = jet_->station(station).child("AIM"))
-                jet_->scene().destroy(*missile);
-        }
-        jet_->fuel = 600;
-        jet_->mermi = 0;
-    }
-
-    Ref<F16> jet_;
-    int step_ = airfield::kTaxiOut;
-    int takeOffs_ = 0;
-    bool rearmed_ = false;
-};
-
 TEST(AirCombatAtHome, AJetWithNoMissileLeftGoesHomeToRearm) {
     Sortie sortie;
     sortie.player.startFreeFlight("freerunfour");
-    RearmCounter counter(sortie.jet("F16-10"));
-    // Always ahead once the jet has taken off, and never to be reached.
+    LoopCounter counter(sortie.jet("F16-10"), LoopCounter::Spent::Missiles);
+    // Ahead of it after each take-off, and never to be reached.
     F16& enemy = sortie.addAiJet("F16-09", {0, 800, 30000});
     enemy.team = "red";
     enemy.Autopilot = false;
     enemy.object().get<RigidBody>().kinematic = true;
-    sortie.player.waitUntil("two take-offs after rearming", 2 * kSecondsPerLoop,
-                            [&] { return counter.takeOffs() == 2; });
+    // After the third visit it has twice taken off with what it fetched.
+    sortie.player.waitUntil("three visits to the stand", 3 * kSecondsPerLoop,
+                            [&] { return counter.loops() == 3; });
 }
 
 TEST(Tower, ADeletedJetGivesUpItsSlots) {
@@ -218,10 +204,6 @@ TEST_F(AirCombat, OnlyThePlayersCrashFailsTheLevelAndAHitEjectsHimAfterAMoment) 
     EXPECT_FALSE(sortie.player.find("F16-01/paat1"));
     sortie.player.waitUntil("both wrecks to go", 15, [&] { return !enemy && !sortie.player.find("F16-01"); });
 }
-
-}  // namespace
-
-namespace {
 
 class GunDuel : public testing::TestWithParam<int> {
 protected:
