@@ -20,6 +20,10 @@ using namespace std::chrono_literals;
 constexpr char kNodePattern[] = R"(([\s\S]*)\.json)";
 constexpr char kJsonType[] = "application/json; charset=utf-8";
 constexpr std::size_t kLargestBody = 16 << 10;
+/// A read that asks for the tag of the node, which a write can then name to be conditional.
+constexpr char kAskForTag[] = "X-Firebase-ETag";
+constexpr char kTag[] = "ETag";
+constexpr char kIfMatch[] = "if-match";
 /// Each holds a thread and a socket, and the HTTP library copes with about a thousand sockets.
 constexpr std::size_t kMostStreams = 800;
 /// How often a quiet stream checks whether its peer has gone.
@@ -60,8 +64,19 @@ void readNode(ScoreStore& scores, const Request& request, Response& response) {
     if (engine::contains(request.get_header_value("Accept"), "text/event-stream")) {
         streamNode(scores, *path, response);
     } else {
-        response.set_content(scores.read(*path), kJsonType);
+        const std::string json = scores.read(*path);
+        if (request.get_header_value(kAskForTag) == "true") response.set_header(kTag, etagOf(json));
+        response.set_content(json, kJsonType);
     }
+}
+
+/// Writes only while the node has the tag that the request names; else 412 with what is there, and its tag.
+void writeNodeIf(ScoreStore& scores, const engine::DataPath& path, engine::DataTree::Leaves leaves,
+                 const std::string& ifMatch, Response& response) {
+    const ScoreStore::Outcome outcome = scores.writeIf(path, std::move(leaves), ifMatch);
+    if (!outcome.written) response.status = 412;
+    response.set_header(kTag, etagOf(outcome.json));
+    response.set_content(outcome.json, kJsonType);
 }
 
 void writeNode(ScoreStore& scores, const Request& request, Response& response,
@@ -76,7 +91,11 @@ void writeNode(ScoreStore& scores, const Request& request, Response& response,
     auto leaves = engine::DataTree::parse(*path, body);
     if (!leaves) return refuse(response, 400, "Invalid data");
     try {
-        response.set_content(scores.write(*path, std::move(*leaves)), kJsonType);
+        if (request.has_header(kIfMatch)) {
+            writeNodeIf(scores, *path, std::move(*leaves), request.get_header_value(kIfMatch), response);
+        } else {
+            response.set_content(scores.write(*path, std::move(*leaves)), kJsonType);
+        }
     } catch (const engine::DatabaseError& error) {
         engine::log::error(error.what());
         refuse(response, 507, "The score service cannot write to its disk");

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace server {
@@ -43,8 +44,26 @@ std::string ScoreStore::read(const DataPath& path) {
     return tree_.json(path);
 }
 
+std::string etagOf(std::string_view json) {
+    // FNV-1a: the tag has to stay the same through a restart, which std::hash does not promise.
+    std::uint64_t hash = 14695981039346656037u;
+    for (const unsigned char byte : json) hash = (hash ^ byte) * 1099511628211u;
+    return fmt::format("\"{:016x}\"", hash);
+}
+
 std::string ScoreStore::write(const DataPath& path, DataTree::Leaves leaves) {
     const std::lock_guard lock(mutex_);
+    return store(path, std::move(leaves));
+}
+
+ScoreStore::Outcome ScoreStore::writeIf(const DataPath& path, DataTree::Leaves leaves, std::string_view ifMatch) {
+    const std::lock_guard lock(mutex_);
+    std::string json = tree_.json(path);
+    if (etagOf(json) != ifMatch) return {.json = std::move(json)};
+    return {.written = true, .json = store(path, std::move(leaves))};
+}
+
+std::string ScoreStore::store(const DataPath& path, DataTree::Leaves leaves) {
     database_.transaction([&] {
         for (const DataPath& displaced : tree_.displacedBy(path, leaves))
             database_.run("DELETE FROM leaves WHERE path = ?", {engine::toText(displaced)});

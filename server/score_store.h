@@ -6,12 +6,16 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/net/data_tree.h"
 #include "engine/store/database.h"
 
 namespace server {
+
+/// The tag of a node's JSON, which a conditional write names: equal values have equal tags.
+std::string etagOf(std::string_view json);
 
 /// The score database: a tree of data in memory and on disk, and the streams that follow it. Any thread may
 /// call it.
@@ -33,6 +37,14 @@ public:
     /// Returns the JSON now at `path` once it is on disk. Throws engine::DatabaseError, with nothing changed.
     std::string write(const engine::DataPath& path, engine::DataTree::Leaves leaves);
 
+    struct Outcome {
+        bool written = false;
+        /// Now at the path.
+        std::string json;
+    };
+    /// As write(), while the JSON at `path` still has the tag `ifMatch`; else nothing changes.
+    Outcome writeIf(const engine::DataPath& path, engine::DataTree::Leaves leaves, std::string_view ifMatch);
+
     /// Its first event holds the whole node. nullptr if `most` streams are open already.
     std::shared_ptr<Stream> follow(const engine::DataPath& path, std::size_t most);
     /// The stream's new events: empty if none came within `patience`, and nothing once it is closed.
@@ -42,6 +54,8 @@ public:
 
 private:
     void load(engine::Database& database);
+    /// With the lock held.
+    std::string store(const engine::DataPath& path, engine::DataTree::Leaves leaves);
     void tellStreams(const engine::DataPath& written);
 
     std::mutex mutex_;

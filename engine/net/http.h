@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/net/event_stream.h"
+#include "engine/net/header_fields.h"
 
 namespace engine {
 
@@ -32,6 +33,8 @@ struct HttpResponse {
     /// 0 if no complete answer came.
     int status = 0;
     std::string body;
+    /// Of the last answer, after any redirects.
+    HeaderFields headers;
     /// Empty after a complete answer with a status from 200 to 299.
     std::string error;
 

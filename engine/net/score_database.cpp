@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/net/database_answer.h"
 #include "engine/net/data_tree.h"
 #include "engine/scene/component.h"
 
@@ -29,18 +30,6 @@ std::string percentEncoded(std::string_view path) {
     return encoded;
 }
 
-ScoreDatabase::Answer answerFrom(const HttpResponse& response) {
-    DataTree body;
-    auto leaves = DataTree::parse({}, response.body);
-    if (leaves) body.replace({}, std::move(*leaves));
-
-    if (!response.ok()) return {.message = fromJsonString(body.json({"error"})).value_or(response.error)};
-    if (!leaves) return {.message = "The answer makes no sense"};
-    const std::string json = body.json();
-    if (json == "null") return {.ok = true, .message = "success"};
-    return {.ok = true, .message = "success", .value = fromJsonString(json).value_or(json)};
-}
-
 /// Returns whether any of the events was a change.
 bool applyEvents(DataTree& node, const std::vector<ServerEvent>& events) {
     bool changed = false;
@@ -64,13 +53,23 @@ void ScoreDatabase::read(std::string_view path, OnAnswer onAnswer) {
 }
 
 void ScoreDatabase::write(std::string_view path, std::string_view text, OnAnswer onAnswer) {
+    writeIf(path, text, "", std::move(onAnswer));
+}
+
+void ScoreDatabase::readTagged(std::string_view path, OnAnswer onAnswer) {
+    send({.url = urlOf(path), .headers = {"X-Firebase-ETag: true"}}, std::move(onAnswer));
+}
+
+void ScoreDatabase::writeIf(std::string_view path, std::string_view text, std::string_view etag,
+                            OnAnswer onAnswer) {
     // The service repeats what it has stored. Anything else is not its answer, whatever the status.
     const auto confirm = [json = toJsonString(text), onAnswer = std::move(onAnswer)](const Answer& answer) {
         const bool repeated = answer.value == fromJsonString(json);
         onAnswer(!answer.ok || repeated ? answer : Answer{.message = "The write was not confirmed"});
     };
-    send({.url = urlOf(path), .body = toJsonString(text), .headers = {"Content-Type: application/json"}},
-         confirm);
+    HttpRequest request{.url = urlOf(path), .body = toJsonString(text), .headers = {"Content-Type: application/json"}};
+    if (!etag.empty()) request.headers.push_back(fmt::format("if-match: {}", etag));
+    send(std::move(request), confirm);
 }
 
 void ScoreDatabase::subscribe(std::string_view path, Listener listener) {

@@ -20,6 +20,10 @@ public:
         std::string message;
         /// A string as itself, anything else as JSON; none if nothing is stored there.
         std::optional<std::string> value;
+        /// The tag of `value`, where it was asked for: what a conditional write names.
+        std::string etag;
+        /// A conditional write found another value in place, which `value` and `etag` then hold.
+        bool stale = false;
     };
     using OnAnswer = std::function<void(const Answer&)>;
 
@@ -34,6 +38,11 @@ public:
 
     void read(std::string_view path, OnAnswer onAnswer);
     void write(std::string_view path, std::string_view text, OnAnswer onAnswer);
+    /// As read(), with the value's tag.
+    void readTagged(std::string_view path, OnAnswer onAnswer);
+    /// Writes only while the value there still has `etag`, else the answer is stale. With an empty tag, as from
+    /// a service that gives none, it writes as write() does.
+    void writeIf(std::string_view path, std::string_view text, std::string_view etag, OnAnswer onAnswer);
     /// Follows the node at `path`, in place of the one followed so far.
     void subscribe(std::string_view path, Listener listener);
 

@@ -40,6 +40,8 @@ CURL* Transfer::open() {
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_WRITEFUNCTION, &Transfer::write);
     set(CURLOPT_WRITEDATA, this);
+    set(CURLOPT_HEADERFUNCTION, &Transfer::writeHeader);
+    set(CURLOPT_HEADERDATA, this);
     // A proxy named by the environment cannot reach a service on this machine.
     if (request_.url.starts_with("http://127.0.0.1:")) set(CURLOPT_PROXY, "");
 
@@ -71,7 +73,7 @@ bool Transfer::overdue() const {
 void Transfer::finish(CURLcode result) {
     HttpResponse response;
     if (result == CURLE_OK) {
-        response = {.status = status(), .body = std::move(body_)};
+        response = {.status = status(), .body = std::move(body_), .headers = std::move(answerHeaders_)};
         if (!isSuccess(response.status)) response.error = "HTTP status " + std::to_string(response.status);
     } else {
         response.error = result == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(result);
@@ -85,6 +87,13 @@ void Transfer::finish(CURLcode result) {
 
 std::size_t Transfer::write(char* bytes, std::size_t, std::size_t count, void* transfer) {
     return static_cast<Transfer*>(transfer)->receive({bytes, count}) ? count : 0;
+}
+
+std::size_t Transfer::writeHeader(char* bytes, std::size_t, std::size_t count, void* transfer) {
+    auto& self = *static_cast<Transfer*>(transfer);
+    self.headerBytes_ += count;
+    takeHeaderLine({bytes, count}, self.answerHeaders_);
+    return self.headerBytes_ <= self.request_.sizeLimit ? count : 0;
 }
 
 bool Transfer::receive(std::string_view bytes) {

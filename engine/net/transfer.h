@@ -42,6 +42,7 @@ private:
     using Time = std::chrono::steady_clock;
 
     static std::size_t write(char* bytes, std::size_t, std::size_t count, void* transfer);
+    static std::size_t writeHeader(char* bytes, std::size_t, std::size_t count, void* transfer);
     /// These two return false once the size limit is passed.
     bool receive(std::string_view bytes);
     bool receiveEvents(std::string_view bytes);
@@ -55,6 +56,9 @@ private:
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers_{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, void (*)(CURL*)> handle_{nullptr, curl_easy_cleanup};
     std::string body_;
+    HeaderFields answerHeaders_;
+    /// Of the heads received, which count toward the size limit too.
+    std::size_t headerBytes_ = 0;
     EventStreamParser parser_;
     Time::time_point eventDue_;
 

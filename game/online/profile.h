@@ -126,11 +126,12 @@ private:
     Store& store() const;
 
     // registration.cpp
-    void takeRecord(const ScoreDatabase::Answer& answer);
-    void registerNew(const std::string& serverMessage);
-    void reclaim(const ScoreDatabase::Answer& answer);
-    /// Writes the record and, once that is confirmed, stores the profile and runs `then`.
-    void saveProfile(int total, std::function<void()> then);
+    void takeRecord(const ScoreDatabase::Answer& answer, int tries);
+    void registerNew(const ScoreDatabase::Answer& found, int tries);
+    void reclaim(const ScoreDatabase::Answer& found, int tries);
+    /// Writes the record if it is still as it was `found` and, once that is confirmed, stores the profile and
+    /// runs `then`.
+    void saveProfile(int total, const ScoreDatabase::Answer& found, int tries, std::function<void()> then);
 
     // language.cpp
     void advanceLanguage();
@@ -147,11 +148,16 @@ private:
     // score_upload.cpp
     void gateUploadButton();
     void upload();
+    int nextFreeRow() const;
+    void claimRow(int total, int row, int tries);
+    void writeRow(int total, int row, const ScoreDatabase::Answer& found, int tries);
     void uploadRecord(int total, int row);
+    void writeRecord(int total, int row, const std::string& etag, int tries);
     void finishUpload(int total, int row);
     void failUpload(const ScoreDatabase::Answer& answer);
     void showOwnRowBelowTable(int total) const;
     void reportUpload(const std::string& message) const;
+    std::string rowPath(int row) const;
 
     std::optional<ScoreDatabase> database_;
     Http::Ticket languageDownload_ = 0;

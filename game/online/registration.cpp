@@ -62,46 +62,54 @@ void Userbilgiler::Userbilgilerikaydet() {
     textOf(kMessage) = formError(adsoytxt, pintxt);
     if (!textOf(kMessage).empty()) return;
     registering_ = true;
-    database_->read(recordPath(adsoytxt), std::bind_front(&Userbilgiler::takeRecord, this));
+    database_->readTagged(recordPath(adsoytxt), [this](const ScoreDatabase::Answer& answer) {
+        takeRecord(answer, kMostWriteTries);
+    });
 }
 
-void Userbilgiler::takeRecord(const ScoreDatabase::Answer& answer) {
+/// Also takes what a conditional write found in place of the record that was read.
+void Userbilgiler::takeRecord(const ScoreDatabase::Answer& answer, int tries) {
     registering_ = false;
-    if (!answer.ok) {
+    if (!answer.ok && !answer.stale) {
         showNetworkError(fmt::format("{} {}", kUnreachable, answer.message));
         pass = ProfilePanel::Neither;
         start();
+    } else if (tries <= 0) {
+        showFailedWrite({.message = "The score database is too busy"});
     } else if (answer.value) {
-        reclaim(answer);
+        reclaim(answer, tries);
     } else {
-        registerNew(answer.message);
+        registerNew(answer, tries);
     }
 }
 
-void Userbilgiler::registerNew(const std::string& serverMessage) {
-    saveProfile(0, [this, serverMessage] {
+void Userbilgiler::registerNew(const ScoreDatabase::Answer& found, int tries) {
+    saveProfile(0, found, tries, [this, serverMessage = found.message] {
         textOf(kMessage) = "Wait page will be change. \n\n Nickname recorded.\n \n Server Message:Database " +
                            serverMessage + "\n";
         typedIn(kLoginField) = pintxt;
     });
 }
 
-void Userbilgiler::reclaim(const ScoreDatabase::Answer& answer) {
-    textOf(kMessage) = adsoytxt + "  This nickname is used. " + answer.message;
-    const auto record = PlayerRecord::parse(*answer.value);
+void Userbilgiler::reclaim(const ScoreDatabase::Answer& found, int tries) {
+    textOf(kMessage) = adsoytxt + "  This nickname is used. " + found.message;
+    const auto record = PlayerRecord::parse(*found.value);
     if (record && record->pin == pintxt)
-        return saveProfile(record->total, [this] { textOf(kMessage) += "Pin correct..."; });
+        return saveProfile(record->total, found, tries, [this] { textOf(kMessage) += "Pin correct..."; });
 
     find(kSaveButton)->get<Button>().interactable = false;
     countWrongPin();
     textOf(kMessage) += fmt::format(" Pin wrong for this Nickname...\n  pin trying: {}/3", pindenemesayisi);
 }
 
-void Userbilgiler::saveProfile(int total, std::function<void()> then) {
+void Userbilgiler::saveProfile(int total, const ScoreDatabase::Answer& found, int tries,
+                               std::function<void()> then) {
     registering_ = true;
     const PlayerRecord record{ulke, pintxt, total};
-    database_->write(recordPath(adsoytxt), record.text(), [=, this](const ScoreDatabase::Answer& answer) {
+    const auto saved = [=, this](const ScoreDatabase::Answer& answer) {
         registering_ = false;
+        // Another player registered the nickname, or changed its record, after it was read.
+        if (answer.stale) return takeRecord(answer, tries - 1);
         if (!answer.ok) return showFailedWrite(answer);
         store().setString(keys::kNation, record.nation);
         store().setString(keys::kNickname, adsoytxt);
@@ -111,7 +119,8 @@ void Userbilgiler::saveProfile(int total, std::function<void()> then) {
         pindenemesayisi = 0;
         then();
         start();
-    });
+    };
+    database_->writeIf(recordPath(adsoytxt), record.text(), found.etag, saved);
 }
 
 void Userbilgiler::pindenemeicinkaydetdugmesiniac() {

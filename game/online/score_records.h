@@ -8,6 +8,9 @@
 namespace game {
 
 inline constexpr int kScoreRows = 12;
+/// Writes that an upload or a registration tries before it gives up, while other players keep writing first:
+/// enough for every key of the table and a few more.
+inline constexpr int kMostWriteTries = kScoreRows + 4;
 
 /// "TR_1234*5400", kept under the nickname.
 struct PlayerRecord {

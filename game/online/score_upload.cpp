@@ -72,27 +72,57 @@ void Userbilgiler::upload() {
     if (RecordedOldscor >= total && !recordOwed_)
         return reportUpload("Old record Up to New record. Score not upload");
 
-    int row = satirim;
-    if (row < 0)
-        for (row = 1; row <= kScoreRows && takenKeys_[row];) ++row;
-    log::info(fmt::format("Uploading to row {}; the table has {}", row, sonsayi));
     uploading_ = true;
-    if (row == kRowBelowTable || RecordedOldscor >= total) return uploadRecord(total, row);
-
+    if (RecordedOldscor >= total) return uploadRecord(total, satirim);
     // The row goes first: a record that held the new total would hide the button with the row still missing.
-    database_->write(fmt::format("{}/Scores/Score/{}", gamecode, rowKey(row)),
-                     ScoreRow{total, adsoy, ulke}.text(), [=, this](const ScoreDatabase::Answer& answer) {
-                         if (!answer.ok) return failUpload(answer);
-                         recordOwed_ = true;
-                         uploadRecord(total, row);
-                     });
+    claimRow(total, satirim >= 0 ? satirim : nextFreeRow(), kMostWriteTries);
+}
+
+int Userbilgiler::nextFreeRow() const {
+    int row = 1;
+    while (row <= kScoreRows && takenKeys_[row]) ++row;
+    return row;
+}
+
+/// Reads the row with its tag, so that the write cannot replace a row that another player has taken since.
+void Userbilgiler::claimRow(int total, int row, int tries) {
+    log::info(fmt::format("Uploading to row {}; the table has {}", row, sonsayi));
+    if (row == kRowBelowTable) return uploadRecord(total, row);
+    database_->readTagged(rowPath(row), [=, this](const ScoreDatabase::Answer& answer) {
+        answer.ok ? writeRow(total, row, answer, tries) : failUpload(answer);
+    });
+}
+
+/// Writes the row if it is free or his own. If it is another's, or another write comes first, the next free
+/// key is tried.
+void Userbilgiler::writeRow(int total, int row, const ScoreDatabase::Answer& found, int tries) {
+    if (tries <= 0) return failUpload({.message = "The score table is too busy"});
+    const auto there = found.value ? ScoreRow::parse(*found.value) : std::nullopt;
+    if (found.value && (!there || there->nickname != adsoy)) {
+        takenKeys_.set(row);
+        return claimRow(total, nextFreeRow(), tries - 1);
+    }
+    database_->writeIf(rowPath(row), ScoreRow{total, adsoy, ulke}.text(), found.etag,
+                       [=, this](const ScoreDatabase::Answer& answer) {
+                           if (answer.stale) return writeRow(total, row, answer, tries - 1);
+                           if (!answer.ok) return failUpload(answer);
+                           recordOwed_ = true;
+                           uploadRecord(total, row);
+                       });
 }
 
 void Userbilgiler::uploadRecord(int total, int row) {
-    database_->write(recordPath(adsoy), PlayerRecord{ulke, pin, total}.text(),
-                     [=, this](const ScoreDatabase::Answer& answer) {
-                         answer.ok ? finishUpload(total, row) : failUpload(answer);
-                     });
+    database_->readTagged(recordPath(adsoy), [=, this](const ScoreDatabase::Answer& answer) {
+        answer.ok ? writeRecord(total, row, answer.etag, kMostWriteTries) : failUpload(answer);
+    });
+}
+
+void Userbilgiler::writeRecord(int total, int row, const std::string& etag, int tries) {
+    database_->writeIf(recordPath(adsoy), PlayerRecord{ulke, pin, total}.text(), etag,
+                       [=, this](const ScoreDatabase::Answer& answer) {
+                           if (answer.stale && tries > 1) return writeRecord(total, row, answer.etag, tries - 1);
+                           answer.ok ? finishUpload(total, row) : failUpload(answer);
+                       });
 }
 
 void Userbilgiler::finishUpload(int total, int row) {
@@ -119,6 +149,10 @@ void Userbilgiler::showOwnRowBelowTable(int total) const {
     find(kRowBelowTableName)->setLocalScale(0.8f, 0.8f, 1);
     const std::string gap = enkucuk > total ? std::to_string((enkucuk - total) / 1000) : "...";
     showRow(kRowBelowTable, gap, ScoreRow{total, adsoy, ulke});
+}
+
+std::string Userbilgiler::rowPath(int row) const {
+    return fmt::format("{}/Scores/Score/{}", gamecode, rowKey(row));
 }
 
 void Userbilgiler::reportUpload(const std::string& message) const {
