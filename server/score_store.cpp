@@ -56,7 +56,8 @@ std::string ScoreStore::write(const DataPath& path, DataTree::Leaves leaves) {
     return store(path, std::move(leaves));
 }
 
-ScoreStore::Outcome ScoreStore::writeIf(const DataPath& path, DataTree::Leaves leaves, std::string_view ifMatch) {
+ScoreStore::Outcome ScoreStore::writeIf(const DataPath& path, DataTree::Leaves leaves,
+                                        std::string_view ifMatch) {
     const std::lock_guard lock(mutex_);
     std::string json = tree_.json(path);
     if (etagOf(json) != ifMatch) return {.json = std::move(json)};

@@ -4,8 +4,8 @@
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
-#include "engine/net/database_answer.h"
 #include "engine/net/data_tree.h"
+#include "engine/net/database_answer.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -67,7 +67,8 @@ void ScoreDatabase::writeIf(std::string_view path, std::string_view text, std::s
         const bool repeated = answer.value == fromJsonString(json);
         onAnswer(!answer.ok || repeated ? answer : Answer{.message = "The write was not confirmed"});
     };
-    HttpRequest request{.url = urlOf(path), .body = toJsonString(text), .headers = {"Content-Type: application/json"}};
+    HttpRequest request{
+        .url = urlOf(path), .body = toJsonString(text), .headers = {"Content-Type: application/json"}};
     if (!etag.empty()) request.headers.push_back(fmt::format("if-match: {}", etag));
     send(std::move(request), confirm);
 }

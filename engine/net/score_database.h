@@ -40,8 +40,8 @@ public:
     void write(std::string_view path, std::string_view text, OnAnswer onAnswer);
     /// As read(), with the value's tag.
     void readTagged(std::string_view path, OnAnswer onAnswer);
-    /// Writes only while the value there still has `etag`, else the answer is stale. With an empty tag, as from
-    /// a service that gives none, it writes as write() does.
+    /// Writes only while the value there still has `etag`, else the answer is stale. With an empty tag, as
+    /// from a service that gives none, it writes as write() does.
     void writeIf(std::string_view path, std::string_view text, std::string_view etag, OnAnswer onAnswer);
     /// Follows the node at `path`, in place of the one followed so far.
     void subscribe(std::string_view path, Listener listener);

@@ -120,7 +120,8 @@ void Userbilgiler::uploadRecord(int total, int row) {
 void Userbilgiler::writeRecord(int total, int row, const std::string& etag, int tries) {
     database_->writeIf(recordPath(adsoy), PlayerRecord{ulke, pin, total}.text(), etag,
                        [=, this](const ScoreDatabase::Answer& answer) {
-                           if (answer.stale && tries > 1) return writeRecord(total, row, answer.etag, tries - 1);
+                           if (answer.stale && tries > 1)
+                               return writeRecord(total, row, answer.etag, tries - 1);
                            answer.ok ? finishUpload(total, row) : failUpload(answer);
                        });
 }

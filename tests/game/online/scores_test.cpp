@@ -72,6 +72,47 @@ TEST(TwoGames, SeeEachOthersUploads) {
     }
 }
 
+TEST_F(Scores, TwoGamesThatUploadInTheSameFrameBothKeepTheirRows) {
+    Device other(server.url());
+    Device* games[] = {&device, &other};
+    const std::string nicknames[] = {"Ada", "Bob"};
+    // Level 1 scores 10 × round + the player's number, so that each round brings a new total to upload.
+    const auto total = [](int round, int player) { return 1000 + 10 * round + player; };
+    for (const int player : {0, 1}) {
+        games[player]->storeLevelScore(1, total(1, player) - 1000);
+        openScoresAs(*games[player], nicknames[player], 1000);
+    }
+
+    for (int round = 1; round <= 20; ++round) {
+        server.write("trevanko01/Scores", "null");
+        for (Device* game : games) (*game)->hold("skorguncellebtn");
+        for (Device* game : games) (*game)->tick();
+        for (Device* game : games) (*game)->release("skorguncellebtn");
+        // Frame by frame in turn, so that both read the table before either writes.
+        const auto answered = [&] {
+            return std::ranges::all_of(games, [](Device* game) {
+                return !(*game)->text("Skorgonderdurumtxt").empty() ||
+                       !(*game)->text("networkmessage").empty();
+            });
+        };
+        for (int frame = 0; frame == 0 || (!answered() && frame < 600); ++frame)
+            for (Device* game : games) (*game)->driver().frames(1);
+
+        const std::string table = server.read(kTable);
+        for (const int player : {0, 1}) {
+            Device& game = *games[player];
+            EXPECT_EQ(game->text("Skorgonderdurumtxt"), "Score Recorded")
+                << nicknames[player] << " " << round;
+            EXPECT_THAT(table,
+                        HasSubstr(fmt::format("\"{}*{}*AD\"", total(round, player), nicknames[player])))
+                << round;
+            // Closing the sent panel counts the level scores again.
+            game.engine().store().setInt("levp1", total(round + 1, player) - 1000);
+            game->tap("Close sent button").closeAd().wait(0.2);
+        }
+    }
+}
+
 TEST_F(Scores, ALevelThatIsWonCanBeUploaded) {
     Player& player = device.start().signUp("Ada");
     EXPECT_FALSE(player.tap("Scores button").canTouch("skorguncellebtn"));
