@@ -6,8 +6,8 @@
 
 namespace engine {
 
-/// The fields of an answer's head, by their names in lower case. A repeated field's values are joined by ",
-/// ".
+/// The fields of an answer's head, by their names in lower case; the values of a repeated field are joined
+/// by commas.
 using HeaderFields = std::map<std::string, std::string>;
 
 /// Takes one line of a head, line end or not. A status line begins a new head, as after a redirect.

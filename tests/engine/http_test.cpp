@@ -67,6 +67,12 @@ protected:
     ScoreDatabase::Answer write(const char* path, const char* text) {
         return await([&](auto then) { database.write(path, text, then); });
     }
+    ScoreDatabase::Answer readTagged(const char* path) {
+        return await([&](auto then) { database.readTagged(path, then); });
+    }
+    ScoreDatabase::Answer writeIf(const char* path, const char* text, const std::string& etag) {
+        return await([&](auto then) { database.writeIf(path, text, etag, then); });
+    }
     void subscribe(const char* path) {
         database.subscribe(
             path, {[this](const Value& node) { seen.push_back(node.isNull() ? "" : node.asText()); },
@@ -94,6 +100,24 @@ TEST_F(ScoreDatabaseTest, EncodesPathsAndReportsWhatTheServiceSays) {
     EXPECT_EQ(read("broken").message, "Out of order");
     EXPECT_FALSE(read("noise").ok);
     EXPECT_FALSE(write("deaf", "text").ok);
+}
+
+TEST_F(ScoreDatabaseTest, AConditionalWriteThatComesSecondGetsWhatCameFirst) {
+    const ScoreDatabase::Answer empty = readTagged("row");
+    EXPECT_TRUE(empty.ok && !empty.value && !empty.etag.empty());
+    EXPECT_TRUE(writeIf("row", "first", empty.etag).ok);
+
+    const ScoreDatabase::Answer second = writeIf("row", "second", empty.etag);
+    EXPECT_TRUE(!second.ok && second.stale);
+    EXPECT_EQ(second.value, "first");
+    EXPECT_EQ(second.etag, readTagged("row").etag);
+    EXPECT_TRUE(writeIf("row", "second", second.etag).ok);
+    EXPECT_EQ(read("row").value, "second");
+
+    // A refusal without the tag to try again with is a failure like any other.
+    server.answer("/odd", "\"x\"", 412);
+    const ScoreDatabase::Answer odd = writeIf("odd", "y", empty.etag);
+    EXPECT_FALSE(odd.ok || odd.stale);
 }
 
 TEST_F(ScoreDatabaseTest, FollowsRedirectsForReadsWritesAndStreams) {

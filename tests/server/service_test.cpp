@@ -88,6 +88,36 @@ TEST_F(ServiceTest, AStreamSeesWritesBelowAndAboveItsNodeUntilTheServiceStops) {
     client.runUntil([&] { return ended; });
 }
 
+TEST_F(ServiceTest, AWriteThatNamesAStaleTagIsRefusedWithWhatIsThere) {
+    const auto tagged = [&](const std::string& path) {
+        return client.fetch({.url = service->url() + path, .headers = {"X-Firebase-ETag: true"}});
+    };
+    const auto putIf = [&](const std::string& path, const std::string& body, const std::string& etag) {
+        return client.fetch({.url = service->url() + path, .body = body, .headers = {"if-match: " + etag}});
+    };
+    EXPECT_FALSE(get("row.json").headers.contains("etag"));
+    const std::string empty = tagged("row.json").headers.at("etag");
+    EXPECT_EQ(putIf("row.json", R"("first")", empty).status, 200);
+
+    const HttpResponse refused = putIf("row.json", R"("second")", empty);
+    EXPECT_EQ(refused.status, 412);
+    EXPECT_EQ(refused.body, R"("first")");
+    const std::string first = tagged("row.json").headers.at("etag");
+    EXPECT_EQ(refused.headers.at("etag"), first);
+    EXPECT_NE(first, empty);
+    EXPECT_EQ(putIf("row.json", R"("first")", "\"made up\"").status, 412);
+    EXPECT_EQ(get("row.json").body, R"("first")");
+
+    // Tags outlast a restart, and a write that names none is not held up by them.
+    start();
+    EXPECT_EQ(tagged("row.json").headers.at("etag"), first);
+    const HttpResponse accepted = putIf("row.json", R"("third")", first);
+    EXPECT_EQ(accepted.body, R"("third")");
+    EXPECT_EQ(accepted.headers.at("etag"), tagged("row.json").headers.at("etag"));
+    EXPECT_EQ(put("row.json", R"("fourth")").body, R"("fourth")");
+    EXPECT_EQ(putIf("row.json", "null", empty).status, 412);
+}
+
 TEST_F(ServiceTest, ASecondServiceCannotTakeTheSamePort) {
     EXPECT_THROW(server::Service({.dataFolder = folder.path(), .port = service->port()}), std::runtime_error);
 }
