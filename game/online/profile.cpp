@@ -121,13 +121,14 @@ void Userbilgiler::openRegistration() {
     if (!hasDataFile(engine(), files::kNations)) return log::error("file not found: nations.txt");
     nationtxtstring = readDataFile(engine(), files::kNations);
     NationlardropdownaEkle();
-    // The list starts at its first nation again, so the language has to as well.
-    Langoku();
 }
 
+/// The language stays as stored: only the player's own choice of a nation changes it.
 void Userbilgiler::NationlardropdownaEkle() {
     std::vector<std::string>& options = nationsdropdown->options;
     options.clear();
+    // Back to the first option without running the dropdown's bindings, which would fetch its language.
+    nationsdropdown->refresh();
     for (const Nation& nation : parseNationList(nationtxtstring))
         if (options.size() < kMostNationOptions) options.push_back(nation.code + "_" + nation.name);
     nationsdropdown->setValue(0);
@@ -182,6 +183,8 @@ void Userbilgiler::Sil() {
     // What a first start would have stored by now; without the settings the game would stay silent.
     find(names::kSettingsPanel)->get<Volumecontrol>().ensureStored();
     find(kCampaignList)->get<Campaignsc>().Deleteleveldata();
+    // As at a first start, the missing texts are fetched.
+    SuAndakiDurum = LanguageState::Start;
     forgetProfile();
 }
 

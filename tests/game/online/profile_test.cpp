@@ -55,6 +55,23 @@ TEST_F(Profile, RegistersInTheChosenLanguageAndLogsInAfterARestart) {
     EXPECT_EQ(device->text("Button 1/Text"), "Kaltstart");
 }
 
+TEST_F(Profile, ChangingThePilotKeepsTheLanguageUntilANationIsChosen) {
+    device.start().passLoader();
+    chooseNation("Türkiye");
+    device->submitRegistration("Ayşe", "1234");
+    EXPECT_EQ(device->text("campaignbtn"), "Görevler");
+    // In the run that registered, and in a later one.
+    for (int run = 0; run < 2; ++run) {
+        if (run == 1) device.start().passLoader().submitRegistration("Ayşe", "1234");
+        device->tap("Clear profile button").wait(1);
+        EXPECT_EQ(device->text("campaignbtn"), "Görevler") << run;
+        EXPECT_EQ(device->text("bilgilerikaydet/Savett"), "Kaydet");
+        EXPECT_EQ(device.stored("clearbtn"), "Pilot değiştir");
+    }
+    chooseNation("France");
+    EXPECT_EQ(device->text("campaignbtn"), "Campagne");
+}
+
 TEST_F(Profile, AFaultyFormGetsItsMessageAndSendsNothing) {
     const std::string pinError = "Incorrect value!\n\nPin error.",
                       nicknameError = "Incorrect value!\n\nNickname error.\n";
