@@ -15,7 +15,7 @@ using testing::SizeIs;
 
 namespace {
 
-const std::string kF16Request = "GET /Pellmora/trevanko01/f16assetbundles//f16";
+const std::string kF16Request = "GET /Pellmora/trevanko01/f16assetbundles/f16";
 
 class Loader : public OnlineGame {
 protected:
