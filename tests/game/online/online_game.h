@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/files.h"
+#include "engine/net/http.h"
 #include "engine/store/store.h"
 #include "tests/player/player.h"
 #include "tests/support/test_server.h"
@@ -45,6 +46,15 @@ public:
 private:
     std::optional<Player> player_;
 };
+
+/// Runs several games frame by frame in turn, with every request of a frame answered before any of them goes
+/// on: as if each frame of theirs came at the same moment.
+inline void inStep(std::initializer_list<Device*> games, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        for (Device* game : games) (*game)->driver().frames(1);
+        for (Device* game : games) game->engine().http().waitForAnswers();
+    }
+}
 
 /// One device, and a server that can be made to misbehave.
 class OnlineGame : public testing::Test {

@@ -110,6 +110,18 @@ TEST_F(Profile, ATakenNicknameNeedsItsPinHoweverItIsPadded) {
     EXPECT_EQ(device->text("myskortxt"), "500");
 }
 
+TEST_F(Profile, ANicknameThatAnotherTakesAfterItWasReadIsNotTakenFromHim) {
+    // The read sees the database as it was a moment before the other player registered.
+    TestServer before;
+    server.redirect("GET /trevanko01/user/Ada", before.url() + "trevanko01/user/Ada.json");
+    server.write("trevanko01/user/Ada", R"("TR_1111*0")");
+
+    device.start().passLoader().submitRegistration("Ada", "2222");
+    EXPECT_THAT(device->text("infotx"), AllOf(HasSubstr("pin trying: 1/3"), Not(HasSubstr("recorded"))));
+    EXPECT_EQ(server.read("trevanko01/user"), R"({"Ada":"TR_1111*0"})");
+    EXPECT_EQ(device.stored("adsoy"), "");
+}
+
 TEST_F(Profile, ThreeWrongPinsEndTheGame) {
     server.write("trevanko01/user/bob", R"("TR_7777*500")");
     device.start().passLoader().submitRegistration("bob", "1111").submitRegistration("bob", "2222");

@@ -88,15 +88,7 @@ TEST_F(Scores, TwoGamesThatUploadInTheSameFrameBothKeepTheirRows) {
         for (Device* game : games) (*game)->hold("skorguncellebtn");
         for (Device* game : games) (*game)->tick();
         for (Device* game : games) (*game)->release("skorguncellebtn");
-        // Frame by frame in turn, so that both read the table before either writes.
-        const auto answered = [&] {
-            return std::ranges::all_of(games, [](Device* game) {
-                return !(*game)->text("Skorgonderdurumtxt").empty() ||
-                       !(*game)->text("networkmessage").empty();
-            });
-        };
-        for (int frame = 0; frame == 0 || (!answered() && frame < 600); ++frame)
-            for (Device* game : games) (*game)->driver().frames(1);
+        inStep({&device, &other}, 30);
 
         const std::string table = server.read(kTable);
         for (const int player : {0, 1}) {
