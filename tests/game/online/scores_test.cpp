@@ -170,8 +170,12 @@ TEST_F(Scores, ATotalBelowHisRowIsNotWritten) {
 TEST_F(Scores, AFailedUploadSaysSoAndCanBeTriedAgain) {
     openScoresAs(device, "Ada", 1500);
     const int objects = device.engine().scene().objectCount();
-    for (const char* failing : {"GET /trevanko01/Scores", "PUT /trevanko01/Scores", "PUT /trevanko01/user"}) {
-        server.fail(failing, Fault::ServerError);
+    const std::pair<const char*, Fault> cases[] = {
+        {"GET /trevanko01/Scores", Fault::ServerError}, {"GET /trevanko01/Scores/Score/S1", Fault::Garbage},
+        {"PUT /trevanko01/Scores", Fault::ServerError}, {"PUT /trevanko01/Scores", Fault::CutOff},
+        {"GET /trevanko01/user", Fault::CutOff},        {"PUT /trevanko01/user", Fault::ServerError}};
+    for (const auto& [failing, fault] : cases) {
+        server.fail(failing, fault);
         upload(device);
         EXPECT_THAT(device->text("networkmessage"), HasSubstr("Internet error")) << failing;
         EXPECT_EQ(device->text("Skorgonderdurumtxt"), "");
@@ -179,6 +183,13 @@ TEST_F(Scores, AFailedUploadSaysSoAndCanBeTriedAgain) {
         EXPECT_EQ(device.stored("skor"), "0");
         server.recover();
     }
+    // A refusal that gives no tag to try again with is a failure too.
+    server.answer("PUT /trevanko01/user", R"("AD_1234*0")", 412);
+    upload(device);
+    EXPECT_THAT(device->text("networkmessage"), HasSubstr("Internet error"));
+    EXPECT_EQ(device->text("Skorgonderdurumtxt"), "");
+    server.recover();
+
     upload(device);
     EXPECT_EQ(device->text("Skorgonderdurumtxt"), "Score Recorded");
     EXPECT_EQ(server.read("trevanko01"),
