@@ -158,7 +158,8 @@ void Fpscontrolsc::turnWalking(const SimpleJoystick& stick, const SimpleJoystick
     if (paraşüt > kParachuteCarries) {
         body.turn(0, rate * look.jox / -500, 0);
         kafa->setRotation(body.rotation() * euler(rate * kafayukselis, 0, 0));
-        body.turn(0, kafa->localRotation().y, 0);
+        // The head hangs under the body, so its own rotation would hold the pitch alone and never spin him.
+        body.turn(0, kafa->rotation().y, 0);
     } else {
         body.turn(0, rate * stick.jox / -40 - rate * look.jox / 100, 0);
         kafa->setRotation(body.rotation() * euler(kafayukselis, 0, 0));

@@ -132,7 +132,8 @@ void Volumecontrol::restoreSettings() {
     Camfar = store.getInt(kViewDistanceKey);
     slider(kViewDistanceSlider).setValue(static_cast<float>(Camfar));
     applyViewDistance();
-    if (store.getInt(kTreesKey) == 0) setTrees(false);
+    // The buildings follow the world detail, restored just before.
+    if (store.getInt(kTreesKey) == 0) showTrees(false);
 }
 
 void Volumecontrol::takeSceneSettings() {
@@ -222,11 +223,16 @@ void Volumecontrol::setWorldDetail(bool on) {
 }
 
 void Volumecontrol::setTrees(bool on) {
-    setShown(*find("Agac_on"), !on, kToggleScale);
-    setShown(*find("Agac_off"), on, kToggleScale);
-    for (const auto& scenery : {blueagaclar, bluebuildings}) scenery->setActive(on);
+    showTrees(on);
+    bluebuildings->setActive(on);
     ensureStored();
     engine().store().setInt(kTreesKey, on);
+}
+
+void Volumecontrol::showTrees(bool on) {
+    setShown(*find("Agac_on"), !on, kToggleScale);
+    setShown(*find("Agac_off"), on, kToggleScale);
+    blueagaclar->setActive(on);
 }
 
 void Volumecontrol::VolumePanelOn() {

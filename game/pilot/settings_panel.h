@@ -82,6 +82,8 @@ private:
     void setMuted(bool muted);
     void setWorldDetail(bool on);
     void setTrees(bool on);
+    /// The trees and their toggle, without the buildings, which the world detail switches too.
+    void showTrees(bool on);
 
     /// Where the HUD lies before the layout sliders move it.
     Vec3 canvasscalerorjpos{0};

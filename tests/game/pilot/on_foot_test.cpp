@@ -109,8 +109,10 @@ TEST_F(OnFoot, ComesDownUnderHisParachuteAndSwimsAtAThirdOfHisSpeed) {
     player.startLevel(4).wait(0.5).choose("ExitSwitch", "Exit").wait(2);
     EXPECT_GE(player.pilot().paraşüt, 1);
     const float height = body().position().y;
+    const Vec3 facing = body().forward();
     player.wait(1);
     EXPECT_NEAR(height - body().position().y, 6, 3);
+    EXPECT_GT(glm::degrees(std::acos(glm::dot(facing, body().forward()))), 2) << "he turns under the canopy";
 
     player.waitUntil("the sea bed", 200, [&] { return player.pilot().isgnd && player.pilot().altitude < 10; })
         .wait(1);

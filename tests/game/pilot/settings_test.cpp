@@ -53,6 +53,8 @@ TEST(Settings, EachTakesEffectAndIsThereAfterARestart) {
         EXPECT_NEAR(player.get<Slider>(slider).value(), value, 1e-3f * (1 + value)) << slider;
     EXPECT_TRUE(player.canTouch("Quality_off"));
     EXPECT_TRUE(player.canTouch("Agac_on"));
+    EXPECT_TRUE(player.get<Volumecontrol>("Volumepanel").bluebuildings->active())
+        << "restoring the trees leaves the buildings to the world detail";
 }
 
 TEST(Settings, AWipedStoreGetsTheFirstRunValuesRatherThanSilence) {
