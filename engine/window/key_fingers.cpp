@@ -1,14 +1,35 @@
 #include "engine/window/key_fingers.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui.h"
+#include "engine/window/input.h"
 
 namespace engine {
 namespace {
+
+/// The keys that are neither letters nor digits.
+constexpr std::array<std::string_view, 9> kNamedKeys{"up",    "down",      "left",   "right", "escape",
+                                                     "space", "backspace", "return", "tab"};
+
+std::string lowered(std::string_view name) {
+    std::string lower(name);
+    for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return lower;
+}
+
+/// The keys that edit the focused field. They repeat while held.
+std::optional<Key> editingKey(std::string_view name) {
+    if (name == "backspace") return Key::Backspace;
+    if (name == "return" || name == "keypad enter") return Key::Return;
+    if (name == "tab") return Key::Tab;
+    return std::nullopt;
+}
 
 /// `from`, moved toward `to` by no more than `stride` along each axis.
 Vec2 approach(Vec2 from, Vec2 to, float stride) {
@@ -28,10 +49,29 @@ void Hotkeys::describe(Fields& fields) {
     fields.add("rightDrag", rightDrag);
 }
 
-void KeyFingers::keyDown(const std::string& name) {
-    if (name.empty()) return;
-    held_.insert(name);
-    tapped_.insert(name);
+bool KeyFingers::knows(std::string_view name) {
+    const bool letterOrDigit = name.size() == 1 && (std::islower(name[0]) || std::isdigit(name[0]));
+    return letterOrDigit || std::ranges::count(kNamedKeys, name) > 0;
+}
+
+void KeyFingers::keyDown(std::string_view name, bool repeat) {
+    const std::string key = lowered(name);
+    if (const auto editing = editingKey(key)) return engine_.input().keyDown(*editing);
+    if (repeat || key.empty()) return;
+    if (engine_.ui().focus()) {
+        if (key == "escape") engine_.ui().setFocus(nullptr);
+    } else if (key == "space") {
+        engine_.input().keyDown(Key::Space);
+    } else {
+        held_.insert(key);
+        tapped_.insert(key);
+    }
+}
+
+void KeyFingers::keyUp(std::string_view name) {
+    const std::string key = lowered(name);
+    if (key == "space") engine_.input().keyUp(Key::Space);
+    held_.erase(key);
 }
 
 void KeyFingers::reset() {
@@ -56,6 +96,11 @@ void KeyFingers::update(float realSeconds) {
     tapped_.clear();
 }
 
+bool KeyFingers::down(const std::string& key) const {
+    const std::string lower = lowered(key);
+    return held_.contains(lower) || tapped_.contains(lower);
+}
+
 Vec2 KeyFingers::direction(const Hotkeys& keys) const {
     return Vec2(down(keys.right) - down(keys.left), down(keys.up) - down(keys.down));
 }
@@ -66,7 +111,7 @@ bool KeyFingers::wanted(const Hotkeys& keys) const {
 
 std::optional<KeyFingers::Finger> KeyFingers::press(const Hotkeys& keys) {
     // A key that is merely still held must not press a button that has just come into view.
-    if (down(keys.press) && !tapped_.contains(keys.press)) return std::nullopt;
+    if (down(keys.press) && !tapped_.contains(lowered(keys.press))) return std::nullopt;
     const auto rect = engine_.ui().rectOf(keys.object());
     const Control& control = keys.object().get<Control>();
     if (!rect || !control.interactable || engine_.ui().pressed(control)) return std::nullopt;

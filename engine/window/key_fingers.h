@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/component.h"
 #include "engine/ui/rect.h"
@@ -12,7 +13,7 @@
 namespace engine {
 
 /// The keys that act as a finger on the control beside it. A key goes by the name of its place on a US
-/// keyboard: "W", "Up", "Escape".
+/// keyboard, in any case: "W", "Up", "Escape".
 class Hotkeys final : public Component {
 public:
     /// Holds the control down.
@@ -29,14 +30,21 @@ public:
     void describe(Fields& fields) override;
 };
 
-/// Turns the keyboard and the right mouse button into fingers on the controls that have Hotkeys. Like any
-/// finger they reach only what is shown and not covered.
+/// The keyboard, for the window and the driver alike. It turns keys and the right mouse button into fingers
+/// on the controls that have Hotkeys; like any finger they reach only what is shown and not covered. The
+/// editing keys and the space bar go to Input instead, and while a field has the focus the other keys do
+/// nothing, except Escape, which takes the focus away.
 class KeyFingers {
 public:
     explicit KeyFingers(Engine& engine) : engine_(engine) {}
 
-    void keyDown(const std::string& name);
-    void keyUp(const std::string& name) { held_.erase(name); }
+    /// Whether `name` is a key of the keyboard, in lower case: a letter, a digit, "up", "down", "left",
+    /// "right", "escape", "space", "backspace", "return" or "tab".
+    static bool knows(std::string_view name);
+
+    /// `name` is as for Hotkeys. A key held down repeats, which only the editing keys heed.
+    void keyDown(std::string_view name, bool repeat = false);
+    void keyUp(std::string_view name);
     /// How far the mouse has moved since its right button went down, in pixels; nothing once that is up.
     void setRightDrag(std::optional<Vec2> pixels) { rightDrag_ = pixels; }
     /// Forgets every key and finger; for use together with Input::releaseAll().
@@ -55,13 +63,15 @@ private:
         float value = 0;
     };
 
-    bool down(const std::string& key) const { return held_.contains(key) || tapped_.contains(key); }
+    /// `key` as a Hotkeys field names it.
+    bool down(const std::string& key) const;
     Vec2 direction(const Hotkeys& keys) const;
     bool wanted(const Hotkeys& keys) const;
     std::optional<Finger> press(const Hotkeys& keys);
     void move(const Hotkeys& keys, Finger& finger, float seconds);
 
     Engine& engine_;
+    /// In lower case.
     std::set<std::string> held_;
     /// Gone down since the last update, so that even the shortest tap counts.
     std::set<std::string> tapped_;

@@ -44,16 +44,6 @@ struct Video {
     }
 };
 
-std::optional<Key> editingKey(SDL_Keycode code) {
-    switch (code) {
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Return;
-        case SDLK_TAB: return Key::Tab;
-        default: return std::nullopt;
-    }
-}
-
 }  // namespace
 
 class Window::State {
@@ -153,20 +143,10 @@ private:
     }
 
     void keyWentDown(const SDL_KeyboardEvent& event) {
-        const SDL_Keycode code = event.keysym.sym;
-        if (const auto key = editingKey(code)) return input_.keyDown(*key);
-        if (event.repeat) return;
-        if (engine_.ui().focus()) {
-            if (code == SDLK_ESCAPE) engine_.ui().setFocus(nullptr);
-        } else if (code == SDLK_SPACE) {
-            input_.keyDown(Key::Space);
-        } else {
-            keys_.keyDown(SDL_GetScancodeName(event.keysym.scancode));
-        }
+        keys_.keyDown(SDL_GetScancodeName(event.keysym.scancode), event.repeat != 0);
     }
 
     void keyWentUp(const SDL_KeyboardEvent& event) {
-        if (event.keysym.sym == SDLK_SPACE) input_.keyUp(Key::Space);
         keys_.keyUp(SDL_GetScancodeName(event.keysym.scancode));
     }
 

@@ -6,15 +6,20 @@
 
 #include "engine/core/files.h"
 #include "engine/render/graphics.h"
+#include "engine/window/input.h"
 
 Driver::Driver(const DriverOptions& options)
     : application_(options.settings, app::Pace::Simulated, static_cast<std::uint64_t>(options.seed)),
+      keys_(engine()),
       fps_(options.fps),
       records_(options.record) {}
 
 void Driver::frames(int count) {
     framesSinceInput_ += count;
-    for (; count > 0 && !engine().quitRequested(); --count) engine().runFrame(1.0 / fps_);
+    for (; count > 0 && !engine().quitRequested(); --count) {
+        keys_.update(1.0f / static_cast<float>(fps_));
+        engine().runFrame(1.0 / fps_);
+    }
 }
 
 void Driver::down(int finger, engine::Vec2 pixel) {
@@ -38,11 +43,10 @@ void Driver::type(const std::string& text) {
 }
 
 void Driver::key(std::string_view name, bool down) {
-    if (name != "space" && name != "backspace")
-        throw std::invalid_argument("the keys are space and backspace");
+    if (!engine::KeyFingers::knows(name))
+        throw std::invalid_argument(fmt::format("there is no key \"{}\"", name));
     record(fmt::format("key {} {}", name, down ? "down" : "up"));
-    const engine::Key key = name == "space" ? engine::Key::Space : engine::Key::Backspace;
-    down ? engine().input().keyDown(key) : engine().input().keyUp(key);
+    down ? keys_.keyDown(name) : keys_.keyUp(name);
 }
 
 void Driver::shot(const std::string& file) {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/application.h"
-#include "engine/window/input.h"
+#include "engine/window/key_fingers.h"
 
 struct DriverOptions {
     app::Settings settings;
@@ -30,7 +30,8 @@ public:
     void move(int finger, engine::Vec2 pixel);
     void up(int finger);
     void type(const std::string& text);
-    /// `name` is "space" or "backspace".
+    /// Any key of the keyboard, named in lower case ("w", "up", "escape", "space"). As in the window, the
+    /// keys that work controls are fingers on them, moved on the driver's clock.
     void key(std::string_view name, bool down);
     /// Draws the screen into a PNG file.
     void shot(const std::string& file);
@@ -42,6 +43,7 @@ private:
     void record(const std::string& line);
 
     app::Application application_;
+    engine::KeyFingers keys_;
     int fps_;
     bool records_;
     std::string recording_;

@@ -1,6 +1,6 @@
 // The pilot on foot, in the shipped scene and by touches alone.
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/physics/physics.h"
 #include "engine/render/animation.h"
@@ -52,6 +52,25 @@ TEST_F(OnFoot, WalksTurnsAndLooksWithTwoFingersAtOnce) {
     EXPECT_GT(player["FPSkafa"].forward().y, 0.15f) << "he looks up";
     EXPECT_TRUE(player.pilot().ani->isPlaying("Run_Forwards"));
     EXPECT_NEAR(body().position().y, start.y, 0.02f);
+}
+
+TEST_F(OnFoot, TheDriversKeysAreTheWindowsFingers) {
+    Driver& driver = player.driver();
+    const Vec3 start = body().position(), facing = body().forward();
+    const auto hold = [&](const char* key, double seconds) {
+        EXPECT_EQ(answer(driver, std::string("key ") + key + " down"), "{}");
+        player.wait(seconds);
+        EXPECT_EQ(answer(driver, std::string("key ") + key + " up"), "{}");
+        player.wait(0.2);
+    };
+    hold("w", 1);
+    EXPECT_GT(glm::dot(body().position() - start, facing), 1) << "he walks";
+    hold("up", 0.5);
+    EXPECT_GT(player["FPSkafa"].forward().y, 0.1f) << "he looks up";
+    hold("escape", 0.1);
+    EXPECT_TRUE(shown(player["0-panel"])) << "the menu";
+    EXPECT_THAT(answer(driver, "key enter down"), testing::HasSubstr("error"));
+    EXPECT_THAT(answer(driver, "key W down"), testing::HasSubstr("error"));
 }
 
 TEST_F(OnFoot, AWallStopsHim) {
