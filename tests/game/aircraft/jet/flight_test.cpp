@@ -123,6 +123,27 @@ TEST(JetThrust, IsThatOfThirtyToSixtyFramesASecondAtAnyRate) {
         << "before the rate is measured";
 }
 
+/// How far a tap of W as short as a newcomer's moves the jet's filtered stick, at most.
+float stickOfATap(int fps) {
+    Sortie sortie(fps);
+    sortie.startLevel(1);
+    Driver& driver = sortie.player.driver();
+    float most = 0;
+    driver.key("w", true);
+    for (int frame = 0; frame < 2 * fps; ++frame) {
+        if (frame == fps * 3 / 10) driver.key("w", false);
+        driver.frames(1);
+        most = std::max(most, -sortie.jet().joy1y);
+    }
+    return most;
+}
+
+TEST(JetStick, ATapOfAKeyMovesItAlikeAtAnyFrameRate) {
+    const float atSixty = stickOfATap(60);
+    EXPECT_GT(atSixty, 10);
+    for (const int fps : {12, 30, 160}) EXPECT_NEAR(stickOfATap(fps) / atSixty, 1, 0.15) << fps << " fps";
+}
+
 TEST(JetCockpit, IsAsSteadyFiftyKilometresOutAsOverTheRunway) {
     Sortie sortie(60);
     sortie.startLevel(2);
