@@ -16,7 +16,7 @@ using namespace game;
 namespace {
 
 /// Degrees a second at the look stick's full range, sideways and up, at the zoom that the game starts with.
-constexpr Vec2 kHeadRateOnFoot{100, 25}, kHeadRateInJet{25, 18.75f}, kHeadRateInHelicopter{23, 15.4f};
+constexpr Vec2 kHeadRateOnFoot{100, 25}, kHeadRateInHelicopter{23, 15.4f};
 /// The share of what is left that he turns in a second.
 constexpr float kHeadGain = 6;
 
@@ -26,21 +26,29 @@ Vec2 bearing(Vec3 direction) {
                              std::atan2(direction.y, std::hypot(direction.x, direction.z))));
 }
 
-Vec3 middleOf(const Object& object) {
-    const Collider* const collider = object.tryGet<Collider>();
-    return object.toWorld(collider ? collider->center : Vec3(0));
-}
-
 float groundDistance(Vec3 a, Vec3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
 }
 
 }  // namespace
 
-float Player::turnHeadToward(Vec3 point) {
+Vec2 Player::seenFromGaze(Vec3 point) {
     const Object& head = (*this)[names::kHead];
     const Quat intoBody = glm::conjugate(pilot().object().rotation());
-    const Vec2 error = bearing(intoBody * (point - head.position())) - bearing(intoBody * head.forward());
+    return bearing(intoBody * (point - head.position())) - bearing(intoBody * head.forward());
+}
+
+Vec3 Player::aheadPoint() {
+    return (*this)[names::kHead].position() + pilot().object().forward() * 1000.0f;
+}
+
+Vec3 Player::middleOf(const Object& object) {
+    const Collider* const collider = object.tryGet<Collider>();
+    return object.toWorld(collider ? collider->center : Vec3(0));
+}
+
+float Player::turnHeadToward(Vec3 point) {
+    const Vec2 error = seenFromGaze(point);
 
     const Object* const vehicle = pilot().vehicle();
     const bool inJet = vehicle && vehicle->tag() == tags::kJet;
@@ -60,9 +68,7 @@ Player& Player::lookAt(const Object& target, float withinDegrees) {
 }
 
 Player& Player::lookAhead() {
-    waitUntil("his head to turn back", 20, [&] {
-        return turnHeadToward((*this)[names::kHead].position() + pilot().object().forward() * 1000.0f) < 1;
-    });
+    waitUntil("his head to turn back", 20, [&] { return turnHeadToward(aheadPoint()) < 1; });
     look({});
     return *this;
 }

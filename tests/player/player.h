@@ -16,6 +16,10 @@ class Oyuncontrol;
 class OyuncuGozray;
 }  // namespace game
 
+/// Degrees a second that the look stick turns the head in a jet at its full range, sideways and up, at the
+/// zoom that the game starts with. An arrow key pushes it that far.
+inline constexpr engine::Vec2 kHeadRateInJet{25, 18.75f};
+
 /// The scripted player could not do what he set out to; the message says what.
 class PlayerStuck : public std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -86,6 +90,12 @@ public:
     /// Taps an input field, erases what it holds and types.
     Player& fill(std::string_view field, const std::string& text);
 
+    /// Where a world point lies from the middle of his view, as he sees it: degrees to the right and upward.
+    Vec2 seenFromGaze(Vec3 point);
+    /// Far away, straight ahead of his body.
+    Vec3 aheadPoint();
+    /// The middle of a switch or other thing to look at.
+    static Vec3 middleOf(const engine::Object& object);
     /// One tick's worth of turning the head toward a world point, without the tick. Returns how many degrees
     /// are left to turn.
     float turnHeadToward(Vec3 point);
