@@ -50,7 +50,8 @@ void Hotkeys::describe(Fields& fields) {
 }
 
 bool KeyFingers::knows(std::string_view name) {
-    const bool letterOrDigit = name.size() == 1 && (std::islower(name[0]) || std::isdigit(name[0]));
+    const auto first = static_cast<unsigned char>(name.empty() ? 0 : name[0]);
+    const bool letterOrDigit = name.size() == 1 && (std::islower(first) || std::isdigit(first));
     return letterOrDigit || std::ranges::count(kNamedKeys, name) > 0;
 }
 
