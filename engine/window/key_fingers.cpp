@@ -83,6 +83,8 @@ void KeyFingers::reset() {
 }
 
 void KeyFingers::update(float realSeconds) {
+    // Most frames have no key down: they need no walk over the controls.
+    if (held_.empty() && tapped_.empty() && !rightDrag_ && fingers_.empty()) return;
     std::map<std::uint64_t, Finger> staying;
     for (const Hotkeys* keys : engine_.scene().all<Hotkeys>()) {
         if (!wanted(*keys)) continue;
