@@ -18,14 +18,20 @@ std::optional<Number> parseWhole(std::string_view text) {
     return number;
 }
 
-char lowered(char c) {
+char lowerLetter(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 }  // namespace
 
 bool containsIgnoringCase(std::string_view text, std::string_view part) {
-    return part.empty() || !std::ranges::search(text, part, {}, lowered, lowered).empty();
+    return part.empty() || !std::ranges::search(text, part, {}, lowerLetter, lowerLetter).empty();
+}
+
+std::string lowered(std::string_view text) {
+    std::string lower(text.size(), '\0');
+    std::ranges::transform(text, lower.begin(), lowerLetter);
+    return lower;
 }
 
 std::string_view trimmed(std::string_view text) {

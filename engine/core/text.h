@@ -13,6 +13,9 @@ inline bool contains(std::string_view text, std::string_view part) {
 /// Like contains(), with A to Z equal to a to z.
 bool containsIgnoringCase(std::string_view text, std::string_view part);
 
+/// `text` with A to Z as a to z, and every other byte as it is.
+std::string lowered(std::string_view text);
+
 /// `text` without white space at either end.
 std::string_view trimmed(std::string_view text);
 

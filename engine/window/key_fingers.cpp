@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "engine/core/text.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/slider.h"
@@ -16,12 +17,6 @@ namespace {
 /// The keys that are neither letters nor digits.
 constexpr std::array<std::string_view, 9> kNamedKeys{"up",    "down",      "left",   "right", "escape",
                                                      "space", "backspace", "return", "tab"};
-
-std::string lowered(std::string_view name) {
-    std::string lower(name);
-    for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return lower;
-}
 
 /// The keys that edit the focused field. They repeat while held.
 std::optional<Key> editingKey(std::string_view name) {
