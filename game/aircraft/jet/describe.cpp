@@ -120,6 +120,8 @@ void F16::describe(Fields& fields) {
     fields.add("navbekleme", navbekleme);
     fields.add("fuelammoarea", fuelammoarea);
     fields.add("langelsay", langelsay);
+    fields.add("fullStickPitch", fullStickPitch);
+    fields.add("fullStickYaw", fullStickYaw);
     fields.add("Ateşlememesafe", Ateşlememesafe);
     fields.add("Ateszamanisay", Ateszamanisay);
     fields.add("chafflaretime", chafflaretime);

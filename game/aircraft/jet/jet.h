@@ -280,6 +280,9 @@ public:
     Ref<Object> fuelammoarea;
     /// Paces the levelling of the wings after a turn.
     float langelsay = 0;
+    /// The most by which the AI pilot turns the nose onto its target in a step, in pitch and in yaw: degrees
+    /// times (`speed` + 500). A pilot's full stick turns the jet as fast, pulling and in a banked pull.
+    float fullStickPitch = 2420, fullStickYaw = 2500;
     /// Range within which the armed missile is fired.
     float Ateşlememesafe = 0;
     /// Seconds since the last launch; 0 when ready for the next.

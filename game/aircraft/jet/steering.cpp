@@ -1,5 +1,7 @@
 // How the AI pilot turns a jet toward the point `navyol`.
 
+#include <algorithm>
+
 #include "game/aircraft/jet/steps.h"
 
 namespace game {
@@ -14,15 +16,13 @@ constexpr float kRollOutEnd = 1.2f;
 /// Wings level and on course: no more rolling out until the course is lost.
 constexpr float kOnCourse = 6;
 
-/// How far the steer point lies to the side of the jet's axis and off it in pitch. The point is taken from
-/// the world's origin: right for the player's jet, which is kept there, and the reason why the enemy aims
-/// poorly.
+/// How far the steer point lies to the side of the jet's axis and off it in pitch.
 struct Offset {
     float yaw, pitch;
 };
 
-Offset offsetFrom(const F16& jet, Vec3 axis) {
-    const Vec3 across = glm::cross(axis, jet.navyol);
+Offset offsetFrom(const F16& jet, Vec3 axis, Vec3 toPoint) {
+    const Vec3 across = glm::cross(axis, toPoint);
     return {glm::dot(across, jet.object().up()), glm::dot(across, jet.object().right())};
 }
 
@@ -64,7 +64,8 @@ void levelWingsOnceForAiming(F16& jet, Offset offset) {
 }
 
 void steerPlayersJet(F16& jet) {
-    const Offset offset = offsetFrom(jet, jet.object().forward());
+    // The point is taken from the world's origin, where the floating origin keeps this jet.
+    const Offset offset = offsetFrom(jet, jet.object().forward(), jet.navyol);
     const float divisor = range(jet);
     turnToward(jet, offset, -offset.yaw / divisor, -offset.yaw / 100 * kStep, -offset.pitch / divisor);
     if (jet.navsıra == route::kArmedAttack) {
@@ -74,11 +75,14 @@ void steerPlayersJet(F16& jet) {
     }
 }
 
+/// Swings the nose onto the target, no faster than full stick would.
 void steerIntoAttack(F16& jet) {
-    const Offset offset = offsetFrom(jet, -jet.object().forward());
+    const Offset offset = offsetFrom(jet, jet.object().forward(), jet.navyol - jet.object().position());
     const float divisor = range(jet) / 100;
-    turnToward(jet, offset, -0.5f * offset.yaw / divisor, signOf(-offset.yaw) * kStep,
-               -offset.pitch / divisor);
+    const float turnLaw = 1 / (std::max(jet.speed, 0.0f) + 500);
+    const float yawLimit = jet.fullStickYaw * turnLaw, pitchLimit = jet.fullStickPitch * turnLaw;
+    turnToward(jet, offset, std::clamp(-0.5f * offset.yaw / divisor, -yawLimit, yawLimit),
+               signOf(-offset.yaw) * kStep, std::clamp(-offset.pitch / divisor, -pitchLimit, pitchLimit));
     levelWingsAfterTurn(jet, offset);
 }
 
