@@ -1,5 +1,8 @@
 #include "game/combat/explosion.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/audio/sound_source.h"
 #include "engine/engine.h"
 #include "engine/physics/rigid_body.h"
@@ -47,7 +50,8 @@ void Paatsc::physicsStep() {
     if (!object().parent()) return scene().destroy(object());
     Object& victim = *object().parent();
 
-    if (yoket > kWitherFrom && !survivesExplosions(victim)) wither(victim);
+    const bool held = std::exchange(held_, false);
+    if (yoket > kWitherFrom && !held && !survivesExplosions(victim)) wither(victim);
     if (yoket == kFirstFlashAt) {
         flash(victim, kFirstFlash);
         yoket += kStep;
@@ -61,6 +65,12 @@ void Paatsc::physicsStep() {
     if (yoket == kFirstSmokeAt || yoket == afterMiddle) leaveInWorld(*karaduman, victim.position());
     if (yoket > theend) return finish(victim);
     yoket += kStep;
+}
+
+void Paatsc::hold() {
+    constexpr float kHeldFor = 3.8f;
+    yoket = std::min(yoket, theend - kHeldFor);
+    held_ = true;
 }
 
 void Paatsc::sound() {

@@ -26,6 +26,9 @@ public:
     void describe(Fields& fields) override;
     void start() override;
     void physicsStep() override;
+    /// Keeps the explosion burning through this step, a little after its first smoke: its victim neither
+    /// shrinks nor goes. A falling wreck is held until it is down.
+    void hold();
 
 private:
     void sound();
@@ -33,6 +36,8 @@ private:
     void flash(const Object& victim, const char* name);
     void finish(Object& victim);
     void destroyVictim(Object& victim);
+
+    bool held_ = false;
 };
 
 /// One of the two flashes of an explosion. Its clock counts a physics step for each frame.

@@ -124,8 +124,14 @@ void Ucakmermi::damage(Object& victim, const RayHit& hit) {
     if (unharmed || fromRifle()) endFlight();
     if (unharmed) return;
 
-    // Only the aircraft that the player flies stands outside the world.
-    if (!victim.parent()) crashAircraft(victim);
+    if (victim.tag() == tags::kJet) {
+        // It goes down as after a missile, and the kill counts at once.
+        victim.get<F16>().carptin += kStep;
+        missionsOf(*this).killing = victim.name();
+    } else if (!victim.parent()) {
+        // Only the aircraft that the player flies stands outside the world.
+        crashAircraft(victim);
+    }
     const bool scoresOnly = missionsOf(*this).exercise() == Exercise::CanyonTargets;
     explodeAt(*paat, scoresOnly ? nullptr : &victim, hit.point);
     if (auto* marker = hit.object().tryGet<chkgosterici>(); marker && scoresOnly) marker->Destro();

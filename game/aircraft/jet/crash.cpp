@@ -1,7 +1,5 @@
 // A jet's end: it throws the player out, falls, and is deleted by its explosion.
 
-#include <algorithm>
-
 #include "engine/audio/sound_source.h"
 #include "engine/physics/rigid_body.h"
 #include "game/aircraft/jet/crash_trigger.h"
@@ -72,10 +70,11 @@ bool fallingBurning(F16& jet) {
     return jet.Altitude > kDown && jet.Altitude < kHighest * kAltitudeScale;
 }
 
-/// The end of the hit's explosion, which deletes the jet, waits.
+/// The ends of the hits' explosions, which delete the jet, wait, and so does their withering.
 void keepBurning(F16& jet) {
-    auto& explosion = jet.object().child(names::kHitExplosion)->get<Paatsc>();
-    explosion.yoket = std::min(explosion.yoket, explosion.theend - 3.8f);
+    for (Object* part : jet.object().children()) {
+        if (part->name() == names::kHitExplosion) part->get<Paatsc>().hold();
+    }
 }
 
 void explodeAt(F16& jet, const char* partName, const char* explosionName) {

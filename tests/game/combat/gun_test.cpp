@@ -70,7 +70,7 @@ TEST_F(Gun, OfAnEnemyCrashesTheFlownJetButSparesAPilotOnFoot) {
 
     F16& jet = range.flyJet();
     enemyFires();
-    EXPECT_EQ(jet.carptin, 1);
+    EXPECT_GT(jet.carptin, 0);
     EXPECT_EQ(range.get<ParticleSystem>("F16-01/gun/Afterburner").startSize, 0);
 }
 

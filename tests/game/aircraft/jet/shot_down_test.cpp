@@ -1,10 +1,11 @@
-// A jet that is shot down falls burning, and goes only at the surface.
+// A jet that is shot down falls burning at its full size, and goes only at the surface.
 
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
 #include "game/combat/effects.h"
+#include "game/combat/gun_round.h"
 #include "game/missions/mission_controller.h"
 #include "game/pilot/pilot.h"
 #include "tests/game/aircraft/jet/sortie.h"
@@ -13,11 +14,14 @@ using namespace game;
 
 namespace {
 
+enum class Weapon { Missile, Gun };
+
 struct Hit {
     std::string name;
     std::string jet;
     /// In the frame of the world root: over the runway, or over the sea beyond its end.
     Vec3 at;
+    Weapon weapon;
 };
 
 void PrintTo(const Hit& hit, std::ostream* out) {
@@ -34,24 +38,48 @@ protected:
         return kClear + (hit ? hit->distance : 0);
     }
 
+    /// As a missile hits.
+    void hitByMissile(F16& jet) {
+        jet.carptin += kStep;
+        explodeAt(*sortie.player.pilot().paat, &jet.object(), jet.object().position());
+    }
+
+    /// The other jet fires a round at it from close behind, and the round flies.
+    void hitByGun(F16& jet) {
+        F16& shooter = sortie.jet(jet.name() == "Su27-01" ? "F16-01" : "Su27-01");
+        shooter.object().setPosition(jet.object().position() + 300.0f * jet.object().forward());
+        Object& round = fireRound(*shooter.mermiprefab, shooter.object(), shooter.part("gun"));
+        round.lookAt(jet.object().position());
+        sortie.player.driver().frames(3);
+    }
+
     Sortie sortie;
 };
 
-TEST_P(ShotDown, AJetHitHighFallsBurningAndGoesAtTheSurface) {
+TEST_P(ShotDown, AJetHitHighFallsBurningAtFullSizeAndGoesAtTheSurface) {
     sortie.startLevel(3);
     F16& jet = sortie.jet(GetParam().jet);
     const Ref<Object> wreck = jet.object();
     const Vec3 world = sortie.player["WORLD_DUZELT"].position();
     wreck->setPosition(world + GetParam().at);
     sortie.player.tick();
-    // As a missile hits.
-    jet.carptin += kStep;
-    explodeAt(*sortie.player.pilot().paat, &*wreck, wreck->position());
+    const Vec3 size = wreck->localScale();
+    if (GetParam().weapon == Weapon::Gun) {
+        hitByGun(jet);
+        EXPECT_GT(jet.carptin, 0);
+        EXPECT_EQ(sortie.player.missions().killing, jet.name());
+    } else {
+        hitByMissile(jet);
+    }
 
     float height = 0;
     double seconds = 0;
     for (; wreck && seconds < 60; seconds += 0.1) {
         height = heightOf(*wreck);
+        if (height > 50) {
+            ASSERT_TRUE(wreck->child(names::kHitExplosion)) << "not burning " << height << " up";
+            ASSERT_EQ(wreck->localScale(), size) << "shrunk " << height << " up";
+        }
         sortie.player.tick();
     }
     EXPECT_FALSE(wreck);
@@ -59,10 +87,13 @@ TEST_P(ShotDown, AJetHitHighFallsBurningAndGoesAtTheSurface) {
     EXPECT_LT(height, 50);
 }
 
-INSTANTIATE_TEST_SUITE_P(Jets, ShotDown,
-                         testing::Values(Hit{"EnemyOverLand", "Su27-01", {0, 1000, 800}},
-                                         Hit{"EnemyOverTheSea", "Su27-01", {0, 1000, 6000}},
-                                         Hit{"PlayerOverLand", "F16-01", {0, 1000, 800}}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Jets, ShotDown,
+    testing::Values(Hit{"EnemyOverLand", "Su27-01", {0, 1000, 800}, Weapon::Missile},
+                    Hit{"EnemyOverTheSea", "Su27-01", {0, 1000, 6000}, Weapon::Missile},
+                    Hit{"PlayerOverLand", "F16-01", {0, 1000, 800}, Weapon::Missile},
+                    Hit{"EnemyByGunOverLand", "Su27-01", {0, 1000, 800}, Weapon::Gun},
+                    Hit{"EnemyByGunOverTheSea", "Su27-01", {0, 1000, 6000}, Weapon::Gun}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
