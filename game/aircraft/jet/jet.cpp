@@ -94,7 +94,7 @@ Airbreak& flightButtons(const F16& jet) {
 }
 
 void showMessage(const F16& jet, std::string_view text) {
-    jet.find(names::kCockpitMessage)->get<Text>().text = text;
+    if (jet.holdsPilot()) jet.find(names::kCockpitMessage)->get<Text>().text = text;
 }
 
 bool detailOn(const F16& jet) {

@@ -51,14 +51,14 @@ bool rearm(F16& jet) {
 
 void refuelOnPad(F16& jet) {
     if (jet.speed < 1) pumpFuel(jet);
-    if (jet.holdsPilot()) showMessage(jet, "Fuel : " + floorText(jet.fuel));
+    showMessage(jet, "Fuel : " + floorText(jet.fuel));
     jet.gaz = 0;
     flightButtons(jet).airbreakOnbenim();
 }
 
 void refuelOnStand(F16& jet) {
     if (jet.navbekleme > 1) pumpFuel(jet);
-    if (jet.holdsPilot()) showMessage(jet, "Fuel: " + floorText(jet.fuel));
+    showMessage(jet, "Fuel: " + floorText(jet.fuel));
     jet.thv = 0;
     if (jet.gaz > 0.1f) jet.gaz = std::max(jet.gaz - 20 * kStep, 0.0f);
 }

@@ -17,7 +17,8 @@ class Tower;
 
 Tower& towerOf(const F16& jet);
 Airbreak& flightButtons(const F16& jet);
-/// Writes the cockpit's message line.
+/// Writes the cockpit's message line, if the pilot sits in this jet: the line is his alone, and an AI jet
+/// that starts its engine or is rearmed leaves it as it is.
 void showMessage(const F16& jet, std::string_view text);
 /// Whether the pilot has world detail on, which also brings the extra read-outs and the head sway.
 bool detailOn(const F16& jet);
