@@ -43,13 +43,24 @@ void lockOn(Player& player, JetPilot& pilot, const char* radarMode, const Object
     player.tap("TLock").lookAhead();
 }
 
+/// Drops a decoy when a missile that homes on him comes near, once for each missile. He hears it coming.
+void dodge(Player& player, const JetPilot& pilot, Ref<Object>& dodged) {
+    constexpr float kNear = 1500;
+    const Ref<Object>& missile = pilot.jet().misilekilit;
+    if (!missile || missile == dodged || missile->distanceTo(pilot.jet().object()) > kNear) return;
+    player.tap("Chafflare");
+    dodged = missile;
+}
+
 /// Fires one missile after another, each once the last is spent, until `hit` holds.
 void fireMissilesUntil(Player& player, JetPilot& pilot, const std::function<bool()>& hit) {
     const auto inFlight = [&] {
         return player.find("AIM_" + pilot.jet().name()) || player.find("AGM_" + pilot.jet().name());
     };
+    Ref<Object> dodged;
     pilot.flyUntil("a missile to hit", 120, [&] {
         if (hit()) return true;
+        dodge(player, pilot, dodged);
         if (!inFlight() && player.canTouch(kMissileButton)) player.tap(kMissileButton);
         return false;
     });
@@ -116,5 +127,6 @@ void flyGunKill(Player& player) {
     player.choose("RadarSwitch", "Aim_ModeR").lookAhead();
     fireGunUntil(player, pilot, *enemy, 40, [&] { return !enemy || enemy->child(names::kHitExplosion); });
     pilot.hold(pilot.heading(), pilot.place().y + 100);
-    pilot.flyUntil("the enemy to burn out", 10, [&] { return !enemy; });
+    // The wreck burns out once it is down.
+    pilot.flyUntil("the wreck to fall", 60, [&] { return !enemy; });
 }

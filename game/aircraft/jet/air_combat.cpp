@@ -100,7 +100,8 @@ void paintTarget(F16& jet, Object& target) {
 
 void fireGun(F16& jet, const Object& target) {
     Object& round = fireRound(*jet.mermiprefab, jet.object(), jet.part("gun"));
-    round.lookAt(target.position() + 20.0f * target.forward() - target.up());
+    // A round crosses its range within a step, so it is aimed at the target itself.
+    round.lookAt(target.position() - target.up());
     round.setLocalScale(round.localScale() * (jet.isSu27() ? 500.0f : 10.0f));
     jet.mermi -= kRoundsPerShot;
 }

@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/physics/rigid_body.h"
 #include "game/aircraft/jet/tower.h"
 #include "game/missions/mission_controller.h"
+#include "game/shared/names.h"
 #include "tests/game/aircraft/jet/sortie.h"
 
 using namespace game;
@@ -150,6 +153,49 @@ TEST(Autopilot, JoinsTheRouteAfterATakeOffFlownByHand) {
     pilot.flyUntil("the second route point", 150, [&] { return pilot.jet().navsıra > 2; });
 }
 
+/// What the cockpit's message line shows while a jet starts its engine on the AI pilot, and is then rearmed
+/// on its stand.
+class MessageLine : public testing::Test {
+protected:
+    std::set<std::string> shownWhileServed(F16& jet) {
+        std::set<std::string> shown;
+        const auto watch = [&] { shown.insert(sortie.message()); };
+        sortie.player.waitUntil("the engine", 60, [&] {
+            watch();
+            return jet.eStart == EngineState::Running;
+        });
+        // To the stand with an empty gun, just before the rearming.
+        jet.navsıra = route::kAirfield;
+        jet.havsıra = airfield::kService;
+        jet.navbekleme = 5;
+        jet.mermi = 0;
+        sortie.player.waitUntil("the rearming", 4, [&] {
+            watch();
+            return jet.havsıra == airfield::kTaxiOut;
+        });
+        EXPECT_EQ(jet.mermi, 2000);
+        return shown;
+    }
+
+    static constexpr const char* kTexts[] = {"turn on the power first", "Misile Loading...", "Done ..."};
+    Sortie sortie;
+};
+
+TEST_F(MessageLine, BelongsToThePilotOnFootOrInTheHelicopterWhileAnAiJetIsServed) {
+    for (const bool inHelicopter : {false, true}) {
+        sortie.player.startFreeFlight("freerunfour");
+        if (inHelicopter) sortie.player.enter("Ah64d-10");
+        const std::set<std::string> shown = shownWhileServed(sortie.jet("F16-10"));
+        for (const char* text : kTexts) EXPECT_FALSE(shown.contains(text)) << text << inHelicopter;
+    }
+}
+
+TEST_F(MessageLine, ShowsWhatThePilotsOwnJetDoesOnAutopilot) {
+    sortie.startFreeFlight();
+    sortie.jet().Autopilot = true;
+    EXPECT_THAT(shownWhileServed(sortie.jet()), testing::IsSupersetOf(kTexts));
+}
+
 class AirCombat : public testing::Test {
 protected:
     /// The enemy of the missile duel, with the player's jet straight ahead of it.
@@ -210,19 +256,22 @@ protected:
     Sortie sortie;
 };
 
-TEST_P(GunDuel, TheEnemyGunsDownThePlayerFlyingStraightAheadOfIt) {
+TEST_P(GunDuel, TheEnemyTurnsOnAndGunsDownAPilotWhoOnlyHoldsHisHeading) {
     sortie.startLevel(GetParam());
-    sortie.player.wait(5);
     F16& enemy = sortie.jet(GetParam() == 7 ? "Su27-01" : "F16-01");
     F16& jet = sortie.jet(GetParam() == 7 ? "F16-01" : "Su27-01");
-    // On his tail.
-    enemy.object().setRotation(jet.object().rotation());
-    enemy.object().setPosition(jet.object().position() + jet.object().forward() * 500.0f);
     sortie.pilot().hold(sortie.pilot().heading(), sortie.pilot().place().y);
+    const double start = sortie.player.time();
 
-    sortie.player.waitUntil("the enemy to fire", 5, [&] { return enemy.mermi < 2000; });
+    // It passes him, and comes round.
+    sortie.player.waitUntil("the enemy to turn on him", 120, [&] {
+        return enemy.navsıra == route::kArmedAttack && enemy.angleOffNose(jet.object().position()) < 20;
+    });
+    sortie.player.waitUntil("the enemy to fire", 120, [&] { return enemy.mermi < 2000; });
     EXPECT_TRUE(sortie.player.find(enemy.name() + "_Ucakmermi"));
-    sortie.player.waitUntil("a hit", 20, [&] { return jet.carptin > 0; });
+    sortie.player.waitUntil("a hit", 120, [&] { return jet.carptin > 0; });
+    EXPECT_LT(sortie.player.time() - start, 120);
+    EXPECT_EQ(sortie.player.missions().killing, jet.name());
     EXPECT_EQ(sortie.player.missions().Gamelevel, levels::kAborted);
     EXPECT_FALSE(sortie.player.find("AIM_" + enemy.name()));
 }
