@@ -4,6 +4,7 @@
 
 #include "engine/audio/sound_source.h"
 #include "engine/engine.h"
+#include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
 #include "engine/store/store.h"
 #include "game/aircraft/helicopter/helicopter.h"
@@ -25,6 +26,10 @@ Object& explodeAt(const Object& explosion, Object* victim, Vec3 point) {
     copy.setLocalScale(10);
     copy.setName(names::kHitExplosion);
     return copy;
+}
+
+Vec3 burstPoint(const RayHit& hit, const Object& victim) {
+    return contains(hit.object().name(), names::kHarmless) ? victim.position() : hit.point;
 }
 
 void trailInWorld(Object& emitter) {

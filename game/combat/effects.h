@@ -9,6 +9,7 @@
 namespace engine {
 class SoundClip;
 class SoundSource;
+struct RayHit;
 }  // namespace engine
 
 namespace game {
@@ -28,6 +29,10 @@ Object& leaveInWorld(const Object& effect, Vec3 point);
 
 /// Starts an explosion at a point of `victim`, which it will delete. Without a victim it fizzles out at once.
 Object& explodeAt(const Object& explosion, Object* victim, Vec3 point);
+
+/// Where a weapon's hit on `victim` shows. A designation box reaches far beyond the body it stands for, so a
+/// hit on one shows on the body.
+Vec3 burstPoint(const RayHit& hit, const Object& victim);
 
 /// Lets the particles of `emitter` stay behind in the world as it moves on.
 void trailInWorld(Object& emitter);

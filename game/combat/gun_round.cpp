@@ -133,7 +133,7 @@ void Ucakmermi::damage(Object& victim, const RayHit& hit) {
         crashAircraft(victim);
     }
     const bool scoresOnly = missionsOf(*this).exercise() == Exercise::CanyonTargets;
-    explodeAt(*paat, scoresOnly ? nullptr : &victim, hit.point);
+    explodeAt(*paat, scoresOnly ? nullptr : &victim, burstPoint(hit, victim));
     if (auto* marker = hit.object().tryGet<chkgosterici>(); marker && scoresOnly) marker->Destro();
 }
 

@@ -204,7 +204,7 @@ bool Misilesc::strike(const RayHit& hit) {
         return false;
     }
     if (victim.tag() == tags::kJet) victim.get<F16>().carptin += kStep;
-    explodeAt(*paat, &victim, hit.point);
+    explodeAt(*paat, &victim, burstPoint(hit, victim));
     if (td_carpmayacaksin) td_carpmayacaksin->setLocalScale(0);
     missionsOf(*this).killing = victim.name();
     if (Targetobj->tag() == tags::kJet) Targetobj->get<F16>().atesses = false;

@@ -49,6 +49,22 @@ TEST_F(Gun, DestroysWhatIsInReachAndThenRunsDry) {
     EXPECT_EQ(jet.carptin, 0);
 }
 
+TEST_F(Gun, BurstsOnTheJetWhoseDesignationBoxItMeets) {
+    range.flyJet();
+    Object& enemy = range.addJet("Su27-01", {0, 0, 4000}).object();
+    range.add(R"(objects:
+      - name: td_carpmayacaksin
+        components: {BoxCollider: {size: [400, 400, 1], trigger: true}}
+    )");
+    Object& box = range["/td_carpmayacaksin"];
+    box.setParent(enemy);
+    // Across the line of fire, well before the jet.
+    box.setPosition({0, 0, 3800});
+    shoot();
+    range.seconds(1);
+    EXPECT_LT(range["Su27-01/Paat1"].distanceTo(enemy), 0.01);
+}
+
 TEST_F(Gun, DestroysATruckButNotItsGroup) {
     range.flyJet();
     range.place("tank", "Truck-1", {0, 0, 500}).setParent(range["blue"]);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
 #include "game/combat/effects.h"
@@ -30,12 +32,16 @@ void PrintTo(const Hit& hit, std::ostream* out) {
 
 class ShotDown : public testing::TestWithParam<Hit> {
 protected:
-    /// Above whatever lies below, from a point clear of the jet's own parts.
+    /// Above the ground or the sea, whatever of the jet's own lies below it.
     float heightOf(const Object& jet) {
-        constexpr float kClear = 10;
-        const Vec3 below = jet.position() - kClear * kUp;
-        const auto hit = sortie.player.driver().engine().physics().raycast(below, -kUp);
-        return kClear + (hit ? hit->distance : 0);
+        Vec3 from = jet.position() + 100.0f * kUp;
+        for (int part = 0; part < 10; ++part) {
+            const auto hit = sortie.player.driver().engine().physics().raycast(from, -kUp);
+            if (!hit) break;
+            if (!hit->object().isWithin(jet)) return jet.position().y - hit->point.y;
+            from = hit->point - 0.01f * kUp;
+        }
+        return std::numeric_limits<float>::infinity();
     }
 
     /// As a missile hits.
@@ -58,6 +64,8 @@ protected:
 
 TEST_P(ShotDown, AJetHitHighFallsBurningAtFullSizeAndGoesAtTheSurface) {
     sortie.startLevel(3);
+    // With the enemy's designation box shown, which reaches far beyond its body.
+    sortie.player.choose("RadarSwitch", "Aim_ModeR").lookAhead();
     F16& jet = sortie.jet(GetParam().jet);
     const Ref<Object> wreck = jet.object();
     const Vec3 world = sortie.player["WORLD_DUZELT"].position();
@@ -74,10 +82,14 @@ TEST_P(ShotDown, AJetHitHighFallsBurningAtFullSizeAndGoesAtTheSurface) {
 
     float height = 0;
     double seconds = 0;
+    bool down = false;
     for (; wreck && seconds < 60; seconds += 0.1) {
         height = heightOf(*wreck);
-        if (height > 50) {
-            ASSERT_TRUE(wreck->child(names::kHitExplosion)) << "not burning " << height << " up";
+        down = down || height < 50;
+        if (!down) {
+            const Ref<Object> fire = wreck->child(names::kHitExplosion);
+            ASSERT_TRUE(fire) << "not burning " << height << " up";
+            ASSERT_LT(fire->distanceTo(*wreck), 10) << "burning beside it";
             ASSERT_EQ(wreck->localScale(), size) << "shrunk " << height << " up";
         }
         sortie.player.tick();
