@@ -133,7 +133,9 @@ void Ucakmermi::damage(Object& victim, const RayHit& hit) {
         crashAircraft(victim);
     }
     const bool scoresOnly = missionsOf(*this).exercise() == Exercise::CanyonTargets;
-    explodeAt(*paat, scoresOnly ? nullptr : &victim, burstPoint(hit, victim));
+    // The canyon's markers serve every later flight through it: a hit on one only ever counts.
+    const bool onMarker = contains(victim.name(), names::kTargetMarker);
+    explodeAt(*paat, scoresOnly || onMarker ? nullptr : &victim, burstPoint(hit, victim));
     if (auto* marker = hit.object().tryGet<chkgosterici>(); marker && scoresOnly) marker->Destro();
 }
 

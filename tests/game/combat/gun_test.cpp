@@ -74,6 +74,14 @@ TEST_F(Gun, DestroysATruckButNotItsGroup) {
     EXPECT_TRUE(range.exists("blue"));
 }
 
+TEST_F(Gun, LeavesACanyonMarkerForItsLevelOutsideIt) {
+    range.flyJet();
+    range.place("tank", "hedefpoint3", {0, 0, 500});
+    shoot();
+    range.seconds(6);
+    EXPECT_TRUE(range.exists("hedefpoint3"));
+}
+
 TEST_F(Gun, OfAnEnemyCrashesTheFlownJetButSparesAPilotOnFoot) {
     Object& enemy = range.addJet("Su27-01", {0, 0, -500}).object();
     const auto enemyFires = [&] {
