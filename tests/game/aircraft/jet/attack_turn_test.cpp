@@ -21,10 +21,6 @@ Turn turnSince(const Quat& before, const Object& jet) {
     return {glm::degrees(std::atan2(-nose.x, -nose.z)), glm::degrees(std::atan2(nose.y, -nose.z))};
 }
 
-float headingOf(Vec3 direction) {
-    return glm::degrees(std::atan2(direction.x, direction.z));
-}
-
 /// A turn rate in degrees a step, given as the jets' steering law has it: times (speed + 500).
 float perLaw(float degreesPerStep, float speed) {
     return std::abs(degreesPerStep) * (speed + 500);
@@ -63,10 +59,10 @@ TEST_P(FullStick, TurnsTheJetAsFastAsAnAttackingAiPilotMay) {
 
     constexpr int kSteps = 25;
     const Quat before = body.rotation();
-    const float heading = headingOf(pilot.nose()), speed = sortie.jet().speed;
+    const float heading = pilot.heading(), speed = sortie.jet().speed;
     sortie.player.driver().frames(kSteps);
-    const float turned = pull.banked ? std::remainder(headingOf(pilot.nose()) - heading, 360.0f)
-                                     : turnSince(before, body).pitch;
+    const float turned =
+        pull.banked ? std::remainder(pilot.heading() - heading, 360.0f) : turnSince(before, body).pitch;
     const float measured = perLaw(turned / kSteps, (speed + sortie.jet().speed) / 2);
     const F16& jet = sortie.jet();
     EXPECT_NEAR(measured, pull.banked ? jet.fullStickYaw : jet.fullStickPitch, 0.05f * measured);
